@@ -203,49 +203,128 @@ struct HeadlessRuntime::UnitWindowSink : UnitSink {
 class HeadlessRuntime::HeadlessDialog : public Dialog {
  public:
   struct Control {
-    const DialogControl* reader_spec = nullptr;
-    std::string text;
+    const DialogControl* source = nullptr;
+    std::string text;  // edit and combo field, captions
     bool checked = false;
-    int selection = 0;
+    int selection = 0;  // lists
     std::vector<std::string> items;
     bool enabled = true;
+    int position = 0, minimum = 0, maximum = 100;  // up-down
+    ControlKind kind() const { return source->kind; }
+    bool is_list() const { return kind() == ControlKind::drop_list || kind() == ControlKind::list_box; }
+    int low() const { return std::min(minimum, maximum); }
+    int high() const { return std::max(minimum, maximum); }
+    int index_of(std::string_view wanted) const {
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == wanted) return int(i) + 1;
+      return 0;
+    }
+    void put_items(std::vector<std::string> entries) {
+      // Byte order of the cp932 text, the order a sorted list shows on any backend.
+      if (source->sorted) std::stable_sort(entries.begin(), entries.end());
+      items = std::move(entries);
+    }
   };
   explicit HeadlessDialog(const DialogTemplate& t) {
-    for (const auto& c : t.controls) controls_[c.id] = Control{&c, c.text, false, 0, c.items, true};
+    for (const auto& c : t.controls) {
+      if (c.id <= 0) continue;  // static controls take no values
+      Control& s = controls_[c.id];
+      s.source = &c;
+      s.enabled = c.enabled;
+      if (c.kind != ControlKind::editable_combo && c.kind != ControlKind::up_down) s.text = c.text;
+      s.put_items(c.items);
+    }
   }
   Control* find(int id) {
     auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : &it->second;
   }
+  const Control* find(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : &it->second;
+  }
   void set_text(int control, std::string_view text) override {
-    if (auto* c = find(control)) c->text = std::string(text);
+    auto* c = find(control);
+    if (c == nullptr) return;
+    if (c->is_list()) {
+      if (const int i = c->index_of(text); i != 0) c->selection = i;
+    } else if (c->kind() == ControlKind::up_down) {
+      const std::string_view t = trim(text);
+      long v = 0;
+      const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+      if (ec == std::errc{} && ptr == t.data() + t.size() && !t.empty())
+        c->position = int(std::clamp<long>(v, c->low(), c->high()));
+    } else {
+      c->text = std::string(text);
+    }
   }
   std::string text(int control) const override {
-    auto it = controls_.find(control);
-    return it == controls_.end() ? std::string() : it->second.text;
+    const auto* c = find(control);
+    if (c == nullptr) return {};
+    if (c->is_list()) return c->selection >= 1 ? c->items[c->selection - 1] : std::string();
+    if (c->kind() == ControlKind::up_down) return std::to_string(c->position);
+    return c->text;
   }
   void set_checked(int control, bool on) override {
     if (auto* c = find(control)) c->checked = on;
   }
   bool checked(int control) const override {
-    auto it = controls_.find(control);
-    return it != controls_.end() && it->second.checked;
+    const auto* c = find(control);
+    return c != nullptr && c->checked;
   }
   void set_selection(int control, int index1) override {
-    if (auto* c = find(control)) c->selection = (index1 >= 1 && index1 <= int(c->items.size())) ? index1 : 0;
+    auto* c = find(control);
+    if (c == nullptr) return;
+    const bool valid = index1 >= 1 && index1 <= int(c->items.size());
+    if (c->kind() == ControlKind::editable_combo)
+      c->text = valid ? c->items[index1 - 1] : std::string();
+    else
+      c->selection = valid ? index1 : 0;
   }
   int selection(int control) const override {
-    auto it = controls_.find(control);
-    return it == controls_.end() ? 0 : it->second.selection;
+    const auto* c = find(control);
+    if (c == nullptr) return 0;
+    if (c->kind() == ControlKind::editable_combo) return c->index_of(c->text);
+    return c->selection;
   }
   void set_list(int control, const std::vector<std::string>& items) override {
-    if (auto* c = find(control)) {
-      c->items = items;
-      if (c->selection > int(items.size())) c->selection = 0;
-    }
+    auto* c = find(control);
+    if (c == nullptr) return;
+    const std::string chosen = c->is_list() ? text(control) : std::string();
+    const bool had_choice = c->is_list() && c->selection >= 1;
+    c->put_items(items);
+    if (c->is_list()) c->selection = had_choice ? c->index_of(chosen) : 0;
+  }
+  int item_count(int control) const override {
+    const auto* c = find(control);
+    return c == nullptr ? 0 : int(c->items.size());
+  }
+  std::string item(int control, int index1) const override {
+    const auto* c = find(control);
+    if (c == nullptr || index1 < 1 || index1 > int(c->items.size())) return {};
+    return c->items[index1 - 1];
+  }
+  void set_range(int control, int minimum, int maximum) override {
+    auto* c = find(control);
+    if (c == nullptr || c->kind() != ControlKind::up_down) return;
+    c->minimum = minimum;
+    c->maximum = maximum;
+    c->position = std::clamp(c->position, c->low(), c->high());
+  }
+  void set_position(int control, int position) override {
+    auto* c = find(control);
+    if (c != nullptr && c->kind() == ControlKind::up_down) c->position = std::clamp(position, c->low(), c->high());
+  }
+  int position(int control) const override {
+    const auto* c = find(control);
+    return c != nullptr && c->kind() == ControlKind::up_down ? c->position : 0;
   }
   void set_enabled(int control, bool on) override {
     if (auto* c = find(control)) c->enabled = on;
+  }
+  bool enabled(int control) const override {
+    const auto* c = find(control);
+    return c != nullptr && c->enabled;
   }
   void end(int result) override {
     if (!ended_) {
@@ -255,26 +334,41 @@ class HeadlessRuntime::HeadlessDialog : public Dialog {
   }
   bool ended() const { return ended_; }
   int result() const { return result_; }
+  int focus = 0;  // control that has the input focus; 0 none
+
+  int default_button() const {
+    for (const auto& [id, c] : controls_)
+      if (c.source->default_button) return id;
+    return 0;
+  }
 
   // The values a person would see, for the transcript.
   std::string values() const {
     std::string out;
     for (const auto& [id, c] : controls_) {
-      switch (c.reader_spec->kind) {
-        case ControlKind::edit: out += " " + std::to_string(id) + ":text=" + field(c.text); break;
+      const std::string head = " " + std::to_string(id);
+      switch (c.kind()) {
+        case ControlKind::edit:
+        case ControlKind::editable_combo: out += head + ":text=" + field(c.text); break;
         case ControlKind::check_box:
-        case ControlKind::radio:
-          out += " " + std::to_string(id) + ":check=" + (c.checked ? "on" : "off");
-          break;
+        case ControlKind::radio: out += head + ":check=" + (c.checked ? "on" : "off"); break;
         case ControlKind::drop_list:
         case ControlKind::list_box:
-          out += " " + std::to_string(id) + ":select=" + std::to_string(c.selection);
+          out += head + ":select=" + std::to_string(c.selection);
           if (c.selection >= 1) out += field(c.items[c.selection - 1]);
           break;
+        case ControlKind::up_down: out += head + ":position=" + std::to_string(c.position); break;
         default: break;
       }
     }
     return out;
+  }
+
+  DialogValues snapshot() const {
+    DialogValues v;
+    for (const auto& [id, c] : controls_)
+      v.controls[id] = ControlValue{c.kind(), text(id), c.checked, selection(id), c.position, c.enabled, c.items};
+    return v;
   }
 
  private:
@@ -1063,17 +1157,21 @@ int HeadlessRuntime::message_box_on_window_thread(std::string_view text, std::st
   return preset;
 }
 
-int HeadlessRuntime::run_dialog(const DialogTemplate& dialog, const DialogCallback& callback) {
+int HeadlessRuntime::run_dialog(const DialogTemplate& dialog, const DialogCallback& callback, DialogValues* at_end) {
   int result = 0;
-  on_window_thread([&] { result = dialog_on_window_thread(dialog, callback); });
+  on_window_thread([&] { result = dialog_on_window_thread(dialog, callback, at_end); });
   return result;
 }
 
-int HeadlessRuntime::dialog_on_window_thread(const DialogTemplate& t, const DialogCallback& callback) {
+int HeadlessRuntime::dialog_on_window_thread(const DialogTemplate& t, const DialogCallback& callback,
+                                             DialogValues* at_end) {
   HeadlessDialog d(t);
   const std::string id = std::to_string(t.resource_id);
   record("dialog-open " + id + " " + field(t.title));
-  if (callback) callback(d, 0, DialogEvent::init);
+  auto fire = [&](int control, DialogEvent event) {
+    if (callback && !d.ended()) callback(d, control, event);
+  };
+  fire(0, DialogEvent::init);
   record("dialog-values " + id + d.values());
   while (!d.ended()) {
     const ScriptLine* line = peek();
@@ -1090,64 +1188,97 @@ int HeadlessRuntime::dialog_on_window_thread(const DialogTemplate& t, const Dial
       d.end(0);
       break;
     }
-    const int control = to_int(line->words[2]);
+    int control = 0;
+    if (action == "enter") {
+      control = d.default_button();
+      if (control == 0) {
+        script_mismatch(*line, "dialog " + id + " has no default button");
+        continue;
+      }
+    } else {
+      control = to_int(line->words[2]);
+    }
+    const std::string name = std::to_string(control);
     auto* c = d.find(control);
     if (c == nullptr) {
-      script_mismatch(*line, "dialog " + id + " has no control " + line->words[2]);
+      script_mismatch(*line, "dialog " + id + " has no control " + name);
       continue;
     }
     if (!c->enabled) {
-      script_mismatch(*line, "control " + line->words[2] + " of dialog " + id + " is disabled");
+      script_mismatch(*line, "control " + name + " of dialog " + id + " is disabled");
       continue;
     }
-    const ControlKind kind = c->reader_spec->kind;
+    const ControlKind kind = c->kind();
     if (action == "select") {
-      if (kind != ControlKind::drop_list && kind != ControlKind::list_box) {
-        script_mismatch(*line, "control " + line->words[2] + " is not a list");
+      if (!c->is_list() && kind != ControlKind::editable_combo) {
+        script_mismatch(*line, "control " + name + " is not a list");
         continue;
       }
-      int index = 0;
-      if (line->quoted[3]) {
-        const std::string wanted = utf8_to_cp932(line->words[3]);
-        for (std::size_t i = 0; i < c->items.size() && index == 0; ++i)
-          if (c->items[i] == wanted) index = int(i) + 1;
-      } else {
-        index = to_int(line->words[3]);
-      }
+      const int index = line->quoted[3] ? c->index_of(utf8_to_cp932(line->words[3])) : to_int(line->words[3]);
       if (index < 1 || index > int(c->items.size())) {
-        script_mismatch(*line, "list " + line->words[2] + " has no entry " + line->words[3]);
+        script_mismatch(*line, "list " + name + " has no entry " + line->words[3]);
         continue;
       }
-      c->selection = index;
-      record("dialog-select " + id + " " + line->words[2] + " " + std::to_string(index) + " " +
-             field(c->items[index - 1]));
-      if (callback) callback(d, control, DialogEvent::selection_changed);
+      d.set_selection(control, index);
+      record("dialog-select " + id + " " + name + " " + std::to_string(index) + " " + field(c->items[index - 1]));
+      fire(control, DialogEvent::selection_changed);
     } else if (action == "text") {
-      if (kind != ControlKind::edit) {
-        script_mismatch(*line, "control " + line->words[2] + " is not an edit field");
+      if (kind != ControlKind::edit && kind != ControlKind::editable_combo) {
+        script_mismatch(*line, "control " + name + " is not an edit field");
+        continue;
+      }
+      if (c->source->read_only) {
+        script_mismatch(*line, "edit field " + name + " is read-only");
         continue;
       }
       c->text = utf8_to_cp932(line->words[3]);
-      record("dialog-text " + id + " " + line->words[2] + " " + field(c->text));
-      if (callback) callback(d, control, DialogEvent::text_changed);
+      record("dialog-text " + id + " " + name + " " + field(c->text));
+      fire(control, DialogEvent::text_changed);
+    } else if (action == "spin") {
+      if (kind != ControlKind::up_down) {
+        script_mismatch(*line, "control " + name + " is not an up-down button");
+        continue;
+      }
+      const std::string& how = line->words[3];
+      int wanted = how == "up" ? c->position + 1 : how == "down" ? c->position - 1 : to_int(how);
+      if (how == "up" || how == "down") {
+        wanted = std::clamp(wanted, c->low(), c->high());  // a click at an end does nothing
+      } else if (wanted < c->low() || wanted > c->high()) {
+        script_mismatch(*line, "up-down " + name + " runs from " + std::to_string(c->low()) + " to " +
+                                   std::to_string(c->high()) + ", not to " + how);
+        continue;
+      }
+      const bool moves = wanted != c->position;
+      c->position = wanted;
+      record("dialog-spin " + id + " " + name + " " + how + " -> " + std::to_string(wanted) +
+             (moves ? "" : " (unchanged)"));
+      if (moves) fire(control, DialogEvent::position_changed);
     } else if (action == "check") {
       if (kind != ControlKind::check_box && kind != ControlKind::radio) {
-        script_mismatch(*line, "control " + line->words[2] + " is not a check box or radio button");
+        script_mismatch(*line, "control " + name + " is not a check box or radio button");
         continue;
       }
       c->checked = line->words[3] == "on";
-      record("dialog-check " + id + " " + line->words[2] + " " + line->words[3]);
-      if (callback) callback(d, control, DialogEvent::clicked);
-    } else {  // press
+      record("dialog-check " + id + " " + name + " " + line->words[3]);
+      fire(control, DialogEvent::clicked);
+    } else if (action == "focus") {
+      record("dialog-focus " + id + " " + name);
+      if (d.focus == control) continue;
+      const int previous = d.focus;
+      d.focus = control;
+      if (previous != 0) fire(previous, DialogEvent::focus_lost);
+      fire(control, DialogEvent::focus_gained);
+    } else {  // press, enter
       if (kind != ControlKind::button) {
-        script_mismatch(*line, "control " + line->words[2] + " is not a push button");
+        script_mismatch(*line, "control " + name + " is not a push button");
         continue;
       }
-      record("dialog-press " + id + " " + line->words[2] + " " + field(c->text));
-      if (callback) callback(d, control, DialogEvent::clicked);
+      record("dialog-" + action + " " + id + " " + name + " " + field(c->text));
+      fire(control, DialogEvent::clicked);
     }
   }
   record("dialog-end " + id + " -> " + std::to_string(d.result()) + d.values());
+  if (at_end != nullptr) *at_end = d.snapshot();
   return d.result();
 }
 

@@ -91,13 +91,16 @@ std::string check_line(const ScriptLine& line) {
     return "answer takes ok, cancel, yes, no, 1, 2, 6 or 7";
   }
   if (command == "dialog") {
-    if (n == 2 && w[1] == "esc") return {};
-    if (n == 3 && w[1] == "press" && whole_number(w[2])) return {};
+    if (n == 2 && (w[1] == "esc" || w[1] == "enter")) return {};
+    if (n == 3 && (w[1] == "press" || w[1] == "focus") && whole_number(w[2])) return {};
+    if (n == 4 && w[1] == "spin" && whole_number(w[2]) && !line.quoted[3] &&
+        (w[3] == "up" || w[3] == "down" || whole_number(w[3])))
+      return {};
     if (n == 4 && w[1] == "select" && whole_number(w[2]) && (line.quoted[3] || whole_number(w[3]))) return {};
     if (n == 4 && w[1] == "text" && whole_number(w[2])) return {};
     if (n == 4 && w[1] == "check" && whole_number(w[2]) && (w[3] == "on" || w[3] == "off")) return {};
-    return "dialog takes: select <control> <n|\"text\">, text <control> \"<text>\", check <control> "
-           "on|off, press <control>, or esc";
+    return "dialog takes: select <control> <n|\"text\">, text <control> \"<text>\", spin <control> "
+           "up|down|<n>, check <control> on|off, press <control>, focus <control>, enter, or esc";
   }
   if (command == "file") return n == 2 ? std::string{} : "file takes a path in quotes, or cancel";
   if (command == "type") return n <= 2 ? std::string{} : "type takes one text";

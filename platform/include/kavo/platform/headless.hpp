@@ -32,11 +32,19 @@
 //     resize <unit> <rows> <columns>  the window's visible size changes; the wait goes on
 //   Answers, each consumed by the wait it answers:
 //     answer <ok|cancel|yes|no|1|2|6|7>      a message box
-//     dialog select <control> <n|"text">     a list selection (1-based, or by entry text);
-//                                            the dialog's call-back gets selection_changed
-//     dialog text <control> "<text>"         an edit text; call-back text_changed
+//     dialog select <control> <n|"text">     picks an entry of a list or editable combo (1-based,
+//                                            or by entry text); call-back selection_changed
+//     dialog text <control> "<text>"         types a text into an edit box (not read-only) or an
+//                                            editable combo; call-back text_changed
+//     dialog spin <control> <up|down|n>      one click on an up-down button (it stops at the
+//                                            ends of its range), or a position within the range;
+//                                            call-back position_changed when the position moves
 //     dialog check <control> <on|off>        a check box or radio button; call-back clicked
 //     dialog press <control>                 a push button; call-back clicked
+//     dialog enter                           Enter: presses the default button
+//     dialog focus <control>                 the control takes the input focus: call-back
+//                                            focus_lost for the control that had it, then
+//                                            focus_gained
 //     dialog esc                             closes the dialog with 0, no call-back
 //     file "<path>" | file cancel            the open or save file dialog
 //     type "<text>" | type <rest of line>    a typed line for a text window's read_line
@@ -49,8 +57,15 @@
 //                 close request of the frame (allowed: the run ends with 0; refused: status 2).
 // A line that does not fit the wait it reaches (an answer at a mouse wait, an answer that the
 // message box has no button for, an unknown or disabled control, a list entry that does not
-// exist, a greyed or missing menu item) ends the run in strict mode and is recorded and skipped
-// otherwise. The transcript notes script lines left unused at the end of the run.
+// exist, a read-only edit box, an up-down position outside the range, Enter without a default
+// button, a greyed or missing menu item) ends the run in strict mode and is recorded and skipped
+// otherwise. Controls disabled by the template or by the program take no action.
+//
+// Transcript of a dialog: "dialog-open", "dialog-values" after the init call-back, one line per
+// action ("dialog-select", "dialog-text", "dialog-spin", "dialog-check", "dialog-press",
+// "dialog-enter", "dialog-focus", "dialog-esc") and "dialog-end" with the result and the values:
+// <id>:text="…" (edit, combo), <id>:select=<n>"…" (list), <id>:position=<n> (up-down),
+// <id>:check=on|off. The transcript notes script lines left unused at the end of the run.
 //
 // Threads: run_headless() runs the build-menus hook and then serves the window thread on its
 // calling thread while the main hook runs on a second thread. Every script action, call-back,
@@ -193,7 +208,8 @@ class HeadlessRuntime : public Runtime {
 
   int message_box(std::string_view text, std::string_view caption, MsgButtons buttons, MsgIcon icon,
                   int default_answer = 0) override;
-  int run_dialog(const DialogTemplate& dialog, const DialogCallback& callback) override;
+  using Runtime::run_dialog;
+  int run_dialog(const DialogTemplate& dialog, const DialogCallback& callback, DialogValues* at_end) override;
   std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
   void open_viewer(ViewerKind kind, std::string_view target, bool wait) override;
 
@@ -246,7 +262,7 @@ class HeadlessRuntime : public Runtime {
   void choose_menu(const ScriptLine& line);
   int message_box_on_window_thread(std::string_view text, std::string_view caption, MsgButtons buttons,
                                    MsgIcon icon, int default_answer);
-  int dialog_on_window_thread(const DialogTemplate& dialog, const DialogCallback& callback);
+  int dialog_on_window_thread(const DialogTemplate& dialog, const DialogCallback& callback, DialogValues* at_end);
   std::optional<std::string> file_dialog_on_window_thread(const FileDialogRequest& request);
   MouseResult wait_mouse_on_window_thread(int unit, unsigned mask);
 

@@ -9,6 +9,7 @@
 // and only set flags; the main routine polls them after each mouse wait.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,22 +92,74 @@ struct MenuItemInfo {
 
 // ---- dialogs ------------------------------------------------------------------------------
 // Dialogs are data beside the code that uses them; every backend builds from this.
-enum class ControlKind { label, edit, button, check_box, radio, drop_list, list_box, group_box };
+enum class ControlKind {
+  label,           // static text
+  edit,            // edit box; see read_only and multi_line
+  button,          // push button
+  check_box,
+  radio,
+  drop_list,       // drop-down list: the user picks an entry and cannot type
+  list_box,        // list that is always open
+  group_box,       // titled frame round other controls
+  editable_combo,  // drop-down list whose field also takes a typed text
+  up_down,         // up-down (spin) button: a whole-number position within a range
+};
+
+// A control as the template gives it. A caption beside an edit box, list or up-down button is
+// a label control of its own: the text of those controls is their content, never a caption.
 struct DialogControl {
-  int id = 0;
+  int id = 0;  // 0 or below: a static control nobody addresses
   ControlKind kind = ControlKind::label;
-  std::string text;                // cp932
+  std::string text;                // cp932: caption of a label, button, box or frame
   std::vector<std::string> items;  // list entries, cp932
-  int x = 0, y = 0, width = 0, height = 0;  // dialog units
+  int x = 0, y = 0, width = 0, height = 0;  // dialog units; a drop-down's height includes its open list
+  bool enabled = true;          // false: disabled from the start
+  bool sorted = false;          // lists and combos: entries kept in the byte order of their cp932 text
+  bool read_only = false;       // edit: shown, not typed into
+  bool multi_line = false;      // edit: wraps and keeps line breaks
+  bool default_button = false;  // button pressed by Enter
 };
 struct DialogTemplate {
   int resource_id = 0;
   std::string title;  // cp932
   int width = 0, height = 0;
   std::vector<DialogControl> controls;
+  std::string font_face{};  // cp932; empty: the backend's dialog font
+  int font_points = 0;      // 0: the backend's size
 };
 
-enum class DialogEvent { clicked, selection_changed, text_changed, init };
+// Height of a drop-down list or editable combo while it is closed, in dialog units; the
+// layout check and the backends place it with this height.
+constexpr int closed_combo_height = 12;
+
+// Faults of a dialog's data that a real window would show wrongly: two controls that overlap
+// (a group box may only hold controls wholly inside it), a control outside the dialog, a
+// caption in the text of a control that shows a value, entries on a control that has none,
+// ids used twice, more than one default button. One line (UTF-8) per fault; empty when sound.
+std::vector<std::string> dialog_layout_faults(const DialogTemplate& dialog);
+
+// What each kind of control holds, through Dialog below and in DialogValues:
+//   edit                 text: its content
+//   drop_list, list_box  selection: the chosen entry (1-based, 0 none); text: that entry's text,
+//                        "" when none is chosen; set_text chooses the entry equal to the text and
+//                        keeps the selection when no entry is equal
+//   editable_combo       text: the field, whether an entry was picked into it or it was typed;
+//                        selection: the first entry equal to the field, 0 when none; set_text
+//                        sets the field; set_selection(n) puts entry n into the field (0 clears it)
+//   up_down              position within its range (0 to 100 until set_range); text: the
+//                        position in decimal; set_text takes a whole number, kept within range
+//   check_box, radio     checked
+// set_list replaces the entries (sorted when the control is) and keeps the chosen entry when
+// the new entries still hold its text. Calls naming a control the dialog lacks do nothing.
+enum class DialogEvent {
+  clicked,            // button, check box, radio button
+  selection_changed,  // an entry picked in a list or combo
+  text_changed,       // typed into an edit box or combo
+  init,               // control 0, once, before the dialog is shown
+  position_changed,   // up-down button moved
+  focus_gained,
+  focus_lost,
+};
 class Dialog {
  public:
   virtual ~Dialog() = default;
@@ -117,10 +170,37 @@ class Dialog {
   virtual void set_selection(int control, int index1) = 0;  // 1-based; 0 none
   virtual int selection(int control) const = 0;
   virtual void set_list(int control, const std::vector<std::string>& items) = 0;
+  virtual int item_count(int control) const = 0;
+  virtual std::string item(int control, int index1) const = 0;  // "" outside the list
+  virtual void set_range(int control, int minimum, int maximum) = 0;  // up_down; others ignore it
+  virtual void set_position(int control, int position) = 0;          // up_down, kept within range
+  virtual int position(int control) const = 0;                        // up_down; 0 for others
   virtual void set_enabled(int control, bool on) = 0;
+  virtual bool enabled(int control) const = 0;
   virtual void end(int result) = 0;  // closes the dialog; run_dialog returns result
 };
 using DialogCallback = std::function<void(Dialog& dialog, int control, DialogEvent event)>;
+
+// The controls of a dialog as they stood when it closed (by a button or by Esc), for the
+// caller of run_dialog: a list's or combo's choice stays readable after the window is gone.
+struct ControlValue {
+  ControlKind kind = ControlKind::label;
+  std::string text;  // as Dialog::text returns it
+  bool checked = false;
+  int selection = 0;
+  int position = 0;
+  bool enabled = true;
+  std::vector<std::string> items;
+};
+struct DialogValues {
+  std::map<int, ControlValue> controls;
+  bool has(int control) const { return controls.count(control) != 0; }
+  std::string text(int control) const { return has(control) ? controls.at(control).text : std::string(); }
+  bool checked(int control) const { return has(control) && controls.at(control).checked; }
+  int selection(int control) const { return has(control) ? controls.at(control).selection : 0; }
+  int position(int control) const { return has(control) ? controls.at(control).position : 0; }
+  bool enabled(int control) const { return has(control) && controls.at(control).enabled; }
+};
 
 // ---- file dialogs -------------------------------------------------------------------------
 struct FileDialogRequest {
@@ -198,8 +278,12 @@ class Runtime {
   virtual int message_box(std::string_view text, std::string_view caption, MsgButtons buttons, MsgIcon icon,
                           int default_answer = 0) = 0;
 
-  // Modal dialog; returns the value given to Dialog::end, or 0 when closed with Esc.
-  virtual int run_dialog(const DialogTemplate& dialog, const DialogCallback& callback) = 0;
+  // Modal dialog; returns the value given to Dialog::end, or 0 when closed with Esc. at_end,
+  // when given, receives the controls' values as the dialog closed.
+  virtual int run_dialog(const DialogTemplate& dialog, const DialogCallback& callback, DialogValues* at_end) = 0;
+  int run_dialog(const DialogTemplate& dialog, const DialogCallback& callback) {
+    return run_dialog(dialog, callback, nullptr);
+  }
 
   // Common open and save dialogs; nullopt when cancelled.
   virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
