@@ -4,6 +4,7 @@
 
 #include "kavo/cp932.hpp"
 #include "kavo/edit_format.hpp"
+#include "kavo/listio.hpp"
 #include "kavo/platform/runtime.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/report/report_catalogue.hpp"
@@ -20,6 +21,22 @@ namespace kavo::section {
 namespace {
 
 constexpr int report_channel = 8567;
+// Exit status of a run that reached a stage which is not built yet, as the design driver ends.
+constexpr int stage_not_built_status = 5;
+// File 3 of the run: the check listing (.CHK), which keeps the reason beside the run's errors.
+constexpr int check_listing_unit = 1003;
+
+// A plain line in the run's text window and, when it is open, in the check listing, so that a
+// report that stops or leaves results out never does so silently.
+void report_notice(int window, const std::string& text) {
+  auto& rt = platform::rt();
+  rt.units().write_line(window, list_write(text));
+  if (rt.units().is_open(check_listing_unit)) {
+    rt.units().write_line(check_listing_unit, list_write(text));
+    rt.units().flush(check_listing_unit);
+  }
+  rt.note(text);
+}
 
 struct Driver {
   const ReportServices& services;
@@ -176,6 +193,8 @@ struct Driver {
 ReportServices default_report_services() {
   ReportServices s;
   s.output_dialog = rtf_run_output_dialog;
+  // Mode -2: the cross-beam program writes its report part and ends (RESULT_TEMP).
+  s.launch_cross_program = [] { return launch_cross_program(false, -2); };
   return s;
 }
 
@@ -190,6 +209,18 @@ int rtf_write_calc_report(const FixedText<20>& case_label, const ReportServices&
   d.progress(-1, "出力選択"_sj);
   if (services.output_dialog) services.output_dialog();
   if (!ps.dialog_executed) return platform::exit_cancelled;
+  bool cross = false;
+  for (int c = 20; c <= 25; ++c) cross = cross || ps.option(c);
+  // A report from results that cannot be brought up to date as asked would pass stale numbers
+  // for current ones: stop before any file is touched.
+  if (ps.option(83) && !services.recalculate) {
+    report_notice(d.window, "再計算後出力 (result_recalculate) はまだ組み込まれていません．計算書の出力はここで終了します．"_sj);
+    return stage_not_built_status;
+  }
+  if (!ps.option(83) && cross && !services.launch_cross_program) {
+    report_notice(d.window, "横桁プログラムの起動 (launch_cross_program) はまだ組み込まれていません．計算書の出力はここで終了します．"_sj);
+    return stage_not_built_status;
+  }
   d.progress(-1, "出力選択保存中"_sj);
 
   d.word = d.first_word();
@@ -207,14 +238,26 @@ int rtf_write_calc_report(const FixedText<20>& case_label, const ReportServices&
   d.progress(50, "出力選択保存中"_sj);
   rtf_write_zoz_output_cfg();
 
-  bool cross = false;
-  for (int c = 20; c <= 25; ++c) cross = cross || ps.option(c);
+  int status = platform::exit_ok;
   if (ps.option(83)) {
     d.progress(-1, "結果出力準備中"_sj);
-    if (services.recalculate) services.recalculate(0);
+    const int recalculated = services.recalculate(0);
+    if (recalculated != platform::exit_ok) {
+      report_notice(d.window, "再計算が終了しませんでした (終了コード "_sj + std::to_string(recalculated) +
+                                  ")．計算書の出力はここで終了します．"_sj);
+      rtf_end_file(d.unit);
+      platform::rt().units().close(d.unit);
+      return recalculated;
+    }
   } else if (cross) {
     d.progress(-1, "結果出力準備中"_sj);
-    if (services.launch_cross_program) services.launch_cross_program();
+    const int code = services.launch_cross_program();
+    if (code != 0) {
+      // The cross-member chapters are copied from the report part the program left before.
+      report_notice(d.window, "横桁プログラムが正常に終了しませんでした (終了コード "_sj + std::to_string(code) +
+                                  ")．横桁関係の章は前回の計算結果から出力します．"_sj);
+      status = platform::exit_companion_failed;
+    }
   }
   d.progress(-1, "結果出力中"_sj);
   platform::rt().clear_window(d.window);
@@ -232,13 +275,13 @@ int rtf_write_calc_report(const FixedText<20>& case_label, const ReportServices&
   if (!d.cross_member_chapters()) return platform::exit_cancelled;
   if (ps.option(29) && report_chapter_built(29) && !d.two_axis_chapter()) return platform::exit_cancelled;
   d.closing_lines(partial);
-  return platform::exit_ok;
+  return status;
 }
 
-void rtf_write_calc_report(std::int32_t& context1, const FixedText<20>& case_label, std::int32_t& context2,
-                           std::int32_t& context3) {
+int rtf_write_calc_report(std::int32_t& context1, const FixedText<20>& case_label, std::int32_t& context2,
+                          std::int32_t& context3) {
   (void)context1, (void)context2, (void)context3;  // handed to the recalculation service
-  rtf_write_calc_report(case_label, default_report_services());
+  return rtf_write_calc_report(case_label, default_report_services());
 }
 
 }  // namespace kavo::section

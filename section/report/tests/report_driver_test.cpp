@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "kavo/cp932.hpp"
+#include "kavo/section/report/report_catalogue.hpp"
 #include "kavo/section/report/report_driver.hpp"
 #include "kavo/section/report/rtf_lines.hpp"
 #include "report_test_support.hpp"
@@ -62,6 +64,18 @@ struct Bridge {
   std::shared_ptr<test::LineCollector> window;
 };
 
+// The built services, with the cross-beam program stood in for by a counter and an exit code.
+struct Services {
+  explicit Services(int cross_code = 0) : services(default_report_services()) {
+    services.launch_cross_program = [this, cross_code] {
+      ++cross_starts;
+      return cross_code;
+    };
+  }
+  ReportServices services;
+  int cross_starts = 0;
+};
+
 const char* script_ok =
     "dialog check 1275 on\n"   // contents
     "dialog check 1158 on\n"   // cross beams (from the cross-beam program's part)
@@ -72,8 +86,9 @@ const char* script_ok =
 
 TEST(ReportDriver, WritesTheBuiltChaptersAndNamesTheLeftOutOnes) {
   Bridge b(script_ok);
-  ReportServices services = default_report_services();
-  EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, services), 0);
+  Services s;
+  EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), 0);
+  EXPECT_EQ(s.cross_starts, 1);
   const std::string text = test::read_file(b.report());
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(rtf_count_groups(text).delta, 0);
@@ -110,13 +125,151 @@ TEST(ReportDriver, CancelInTheDialogOrAtAHeldFileEndsWithStatusTwo) {
 TEST(ReportDriver, SplitReportOpensAFileForEachChapter) {
   std::string script = "dialog check 1302 on\n" + std::string(script_ok);
   Bridge split(script);
-  EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, default_report_services()), 0);
+  Services s;
+  EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), 0);
   const auto folder = split.fx.dir / "B1_計算結果";
   for (const char* word : {"_目次", "横桁の設計", "ニ軸応力度の照査"}) {
     const auto f = folder / (std::string("B1_断面設計計算書_ZOZ_") + word + ".rtf");
     ASSERT_TRUE(std::filesystem::exists(f)) << word;
     EXPECT_EQ(rtf_count_groups(test::read_file(f)).delta, 0) << word;
   }
+}
+
+std::string window_text(const Bridge& b) {
+  std::string all;
+  for (const auto& l : b.window->utf8()) all += l + "\n";
+  return all;
+}
+
+// Step 8 of the preparation: the recalculation and the cross-beam program are either run or
+// the report says why not; neither is ever skipped without a word.
+TEST(ReportDriver, RecalculationAndCrossBeamProgramBeforeTheChapters) {
+  struct Case {
+    const char* name;
+    bool recalculate_tick, cross_tick;
+    int recalc;       // -1: no recalculation service (not built); else its status
+    int cross_code;   // exit code of the cross-beam program; -99: no launcher
+    int status;
+    int recalc_calls, cross_starts;
+    bool report_written;
+    const char* window_says;  // "" for no notice
+  };
+  const Case cases[] = {
+      {"nothing to prepare", false, false, -1, 0, 0, 0, 0, true, ""},
+      {"cross chapters start the program", false, true, -1, 0, 0, 0, 1, true, ""},
+      {"failed program is named", false, true, -1, -1, 4, 0, 1, true, "横桁プログラムが正常に終了しませんでした (終了コード -1)"},
+      {"program exit code 3", false, true, -1, 3, 4, 0, 1, true, "(終了コード 3)"},
+      {"no launcher", false, true, -1, -99, 5, 0, 0, false, "横桁プログラムの起動 (launch_cross_program) はまだ組み込まれていません"},
+      {"recalculation not built", true, true, -1, 0, 5, 0, 0, false, "再計算後出力 (result_recalculate) はまだ組み込まれていません"},
+      {"recalculation not built, no cross", true, false, -1, 0, 5, 0, 0, false, "再計算後出力 (result_recalculate)"},
+      {"recalculation replaces the program", true, true, 0, 0, 0, 1, 0, true, ""},
+      {"failed recalculation stops", true, false, 3, 0, 3, 1, 0, true, "再計算が終了しませんでした (終了コード 3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string script = "dialog check 1303 on\n";
+    if (c.recalculate_tick) script += "dialog check 1301 on\n";
+    if (c.cross_tick) script += "dialog check 1158 on\n";
+    script += "dialog check 1166 on\ndialog press 1269\n";
+    Bridge b(script);
+    Services s(c.cross_code);
+    if (c.cross_code == -99) s.services.launch_cross_program = nullptr;
+    std::vector<std::int32_t> modes;
+    if (c.recalc >= 0)
+      s.services.recalculate = [&modes, &c](std::int32_t mode) {
+        modes.push_back(mode);
+        return c.recalc;
+      };
+    EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), c.status);
+    EXPECT_EQ(static_cast<int>(modes.size()), c.recalc_calls);
+    for (auto m : modes) EXPECT_EQ(m, 0);
+    EXPECT_EQ(s.cross_starts, c.cross_starts);
+    EXPECT_EQ(std::filesystem::exists(b.report()), c.report_written);
+    const std::string window = window_text(b);
+    if (*c.window_says) {
+      EXPECT_NE(window.find(c.window_says), std::string::npos) << window;
+    } else {
+      EXPECT_EQ(window.find("終了コード"), std::string::npos) << window;
+      EXPECT_EQ(window.find("組み込まれていません"), std::string::npos) << window;
+    }
+    if (c.report_written && c.status != 3) {
+      // A written report is whole, its closing lines included, also from old cross results.
+      const std::string text = u8(rtf_unescape(test::read_file(b.report())));
+      EXPECT_EQ(rtf_count_groups(test::read_file(b.report())).delta, 0);
+      EXPECT_NE(text.find("このファイルの作成日"), std::string::npos);
+    }
+    if (c.status == 5) {
+      // Stopped before anything was touched: the settings were not stored either.
+      EXPECT_EQ(test::read_file(b.fx.dir / "B1.ZOZ").find("[ZOZ_OUTPUT_CFG]"), std::string::npos);
+    }
+  }
+}
+
+TEST(ReportDriver, UnbuiltRecalculationIsAlsoWrittenToTheCheckListing) {
+  Bridge b("dialog check 1301 on\ndialog press 1269\n");
+  const auto listing = b.fx.dir / "B1.CHK";
+  ASSERT_EQ(b.fx.runtime->units().open(1003, path_text(listing), OpenMode::write), IoStatus::ok);
+  EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, default_report_services()), 5);
+  b.fx.runtime->units().close(1003);
+  EXPECT_NE(u8(test::read_file(listing)).find("再計算後出力 (result_recalculate) はまだ組み込まれていません"),
+            std::string::npos);
+}
+
+// The catalogue: positions and titles as the output dialog numbers the chapters.
+TEST(ReportCatalogue, OrderAndTitles) {
+  EXPECT_EQ(report_chapter_order(),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+  const std::pair<int, const char*> plain[] = {
+      {3, "断面計算基本条件"},       {4, "断面計算"},           {5, "継手位置断面計算"},
+      {6, "格点位置断面計算"},       {7, "現場継手の計算"},     {8, "中間補剛材の設計"},
+      {9, "縦リブ及び横リブの照査"}, {10, "疲労照査"},          {11, "たわみの照査"},
+      {12, "剛度及び鋼重の照査"},    {14, "主桁作用と床版作用との重ね合せの照査"},
+      {15, "最小鉄筋量の照査"},      {16, "ひび割れ幅の照査"},  {20, "水平力の計算"},
+      {21, "横桁の設計"},            {22, "対傾構の設計"},      {23, "下横構の設計"},
+      {24, "支点上補剛材の設計"},    {25, "ダイヤフラムの設計"}, {26, "縦桁の設計"},
+      {27, "ブラケットの設計"},      {28, "下部工設計用反力"},  {29, "ニ軸応力度の照査"},
+      {1, ""}, {2, ""}, {13, ""}, {17, ""}, {18, ""}, {19, ""}, {30, ""}};
+  test::ReportFixture fx;
+  for (auto [index, title] : plain) EXPECT_EQ(u8(report_chapter_title(index)), title) << index;
+  areas().girder_grid_area.box_girder = true;
+  EXPECT_EQ(u8(report_chapter_title(3)), "断面計算基本条件及び有効幅");
+  EXPECT_EQ(u8(report_chapter_title(12)), "剛度及び鋼重の照査");
+  areas().girder_grid_area.box_girder = false;
+  areas().report_unit_area.girders_composite = true;
+  EXPECT_EQ(u8(report_chapter_title(3)), "断面計算基本条件及び有効幅");
+  EXPECT_EQ(u8(report_chapter_title(12)), "剛度・不静定力・鋼重の照査");
+}
+
+// Cross-member chapters follow their index order whatever order the cross-beam program wrote
+// them in; the two-axis chapter comes after them, and the contents page lists all in that order.
+TEST(ReportDriver, ChaptersFollowTheCatalogueOrder) {
+  Bridge b("dialog check 1275 on\ndialog check 1157 on\ndialog check 1158 on\ndialog check 1159 on\n"
+           "dialog check 1166 on\ndialog check 1303 on\ndialog press 1269\n");
+  test::write_file(b.fx.dir / "B1_計算結果" / "B1_CBD_RTF.tmp",
+                   sj("[対傾構の計算]\r\na\r\nb\r\n{対傾構 本文}\\par\r\n[END 対傾構]\r\n"
+                      "[横桁の計算]\r\na\r\nb\r\n{横桁 本文}\\par\r\n[END 横桁]\r\n"
+                      "[水平力の計算]\r\na\r\nb\r\n{水平力 本文}\\par\r\n[END 水平力]\r\n"));
+  Services s;
+  ASSERT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), 0);
+  const std::string text = u8(rtf_unescape(test::read_file(b.report())));
+  auto at = [&](const std::string& what, std::size_t from = 0) {
+    const auto p = text.find(what, from);
+    EXPECT_NE(p, std::string::npos) << what;
+    return p;
+  };
+  // contents page
+  const auto c20 = at("水平力の計算}}}}"), c21 = at("横桁の設計}}}}"), c22 = at("対傾構の設計}}}}"),
+             c29 = at("LINK_ニ軸応力度の照査\"}}");
+  EXPECT_LT(c20, c21);
+  EXPECT_LT(c21, c22);
+  EXPECT_LT(c22, c29);
+  // body
+  const auto b20 = at("{水平力 本文}"), b21 = at("{横桁 本文}"), b22 = at("{対傾構 本文}"),
+             b29 = at("{\\*\\bkmkstart LINK_ニ軸応力度の照査}");
+  EXPECT_LT(c29, b20);
+  EXPECT_LT(b20, b21);
+  EXPECT_LT(b21, b22);
+  EXPECT_LT(b22, b29);
 }
 
 bool have_program(const char* name) {
@@ -126,7 +279,8 @@ bool have_program(const char* name) {
 TEST(OutsideReader, WholeReportOfTheDriverRendersInLibreOffice) {
   if (!have_program("libreoffice") || !have_program("pdftotext")) GTEST_SKIP() << "libreoffice or pdftotext missing";
   Bridge b(script_ok);
-  ASSERT_EQ(rtf_write_calc_report(FixedText<20>{}, default_report_services()), 0);
+  Services s;
+  ASSERT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), 0);
   const auto out = b.fx.dir / "pdf";
   std::filesystem::create_directories(out);
   std::filesystem::copy_file(b.report(), out / "r.rtf");
