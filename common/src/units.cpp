@@ -1,5 +1,7 @@
 #include "kavo/units.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <system_error>
 
@@ -30,6 +32,11 @@ struct UnitTable::Entry {
   bool binary = false;
   LineEnd line_end = LineEnd::crlf;
   enum class Last { none, read, write } last = Last::none;
+  int error = 0;  // errno of the first failed read or write; sticky until close
+
+  void fail(int err) {
+    if (error == 0) error = err != 0 ? err : EIO;
+  }
 
   bool can_read() const { return mode == OpenMode::read || mode == OpenMode::readwrite; }
   bool can_write() const { return mode != OpenMode::read; }
@@ -101,7 +108,10 @@ IoStatus UnitTable::read_line(int unit, std::string& line) {
     if (c == '\n') break;
     line += static_cast<char>(c);
   }
-  if (c == EOF && std::ferror(e.file)) return IoStatus::error;
+  if (c == EOF && std::ferror(e.file)) {
+    e.fail(errno);
+    return IoStatus::error;
+  }
   if (!any) return IoStatus::end_of_file;
   // LF and CR LF alike (a trail byte is never 0x0D, so this cannot cut a character).
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -116,7 +126,10 @@ IoStatus UnitTable::read_bytes(int unit, void* buffer, std::size_t n) {
   long start = std::ftell(e.file);
   std::size_t got = std::fread(buffer, 1, n, e.file);
   if (got == n) return IoStatus::ok;
-  if (std::ferror(e.file)) return IoStatus::error;
+  if (std::ferror(e.file)) {
+    e.fail(errno);
+    return IoStatus::error;
+  }
   std::clearerr(e.file);
   if (start >= 0) std::fseek(e.file, start, SEEK_SET);  // the short bytes stay unread
   return IoStatus::end_of_file;
@@ -154,8 +167,14 @@ IoStatus UnitTable::write_bytes(int unit, const void* buffer, std::size_t n) {
   auto it = files_.find(unit);
   if (it == files_.end() || !it->second->can_write()) return IoStatus::error;
   Entry& e = *it->second;
+  // After a failed write the file is already incomplete: write nothing more.
+  if (e.error != 0) return IoStatus::error;
   e.switch_to(Entry::Last::write);
-  if (n != 0 && std::fwrite(buffer, 1, n, e.file) != n) return IoStatus::error;
+  errno = 0;
+  if (n != 0 && std::fwrite(buffer, 1, n, e.file) != n) {
+    e.fail(errno);
+    return IoStatus::error;
+  }
   return IoStatus::ok;
 }
 
@@ -163,7 +182,24 @@ IoStatus UnitTable::flush(int unit) {
   if (sinks_.count(unit) != 0) return IoStatus::ok;
   auto it = files_.find(unit);
   if (it == files_.end()) return IoStatus::error;
-  return std::fflush(it->second->file) == 0 ? IoStatus::ok : IoStatus::error;
+  Entry& e = *it->second;
+  if (std::fflush(e.file) != 0) e.fail(errno);
+  return e.error == 0 ? IoStatus::ok : IoStatus::error;
+}
+
+IoStatus UnitTable::sync(int unit) {
+  if (sinks_.count(unit) != 0) return IoStatus::ok;
+  auto it = files_.find(unit);
+  if (it == files_.end()) return IoStatus::error;
+  Entry& e = *it->second;
+  if (std::fflush(e.file) != 0) e.fail(errno);
+  if (e.error == 0 && e.can_write() && ::fsync(::fileno(e.file)) != 0) e.fail(errno);
+  return e.error == 0 ? IoStatus::ok : IoStatus::error;
+}
+
+int UnitTable::failed(int unit) const {
+  auto it = files_.find(unit);
+  return it == files_.end() ? 0 : it->second->error;
 }
 
 IoStatus UnitTable::rewind(int unit) {
@@ -180,7 +216,9 @@ IoStatus UnitTable::rewind(int unit) {
 IoStatus UnitTable::close(int unit, bool delete_file) {
   auto it = files_.find(unit);
   if (it == files_.end()) return IoStatus::ok;
-  IoStatus st = std::fclose(it->second->file) == 0 ? IoStatus::ok : IoStatus::error;
+  Entry& e = *it->second;
+  const bool clean = e.error == 0 && !std::ferror(e.file);
+  IoStatus st = std::fclose(e.file) == 0 && clean ? IoStatus::ok : IoStatus::error;
   if (delete_file) {
     std::error_code ec;
     if (!std::filesystem::remove(it->second->native, ec) || ec) st = IoStatus::error;

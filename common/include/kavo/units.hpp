@@ -64,9 +64,17 @@ class UnitTable {
   IoStatus write_text(int unit, std::string_view text);  // no line end added
   IoStatus write_bytes(int unit, const void* buffer, std::size_t n);
   IoStatus flush(int unit);
+  // Flushes and asks the system to put the file's bytes on the disk (before a rename makes
+  // the file the user's).
+  IoStatus sync(int unit);
   IoStatus rewind(int unit);
+  // A failed read or write marks the unit until it is closed, so that a writer that ignores
+  // one result cannot hide it: later writes are refused, and close reports the failure.
+  // The errno of the first failure, 0 while there is none (and for a unit that is not open).
+  int failed(int unit) const;
   // Closes the unit (a unit that is not open is ignored), deleting its file when asked.
-  // error when the last buffered bytes could not be written or the file not deleted.
+  // error when any read or write on it failed, the last buffered bytes could not be written
+  // or the file not deleted.
   IoStatus close(int unit, bool delete_file = false);
   void close_all();
 
