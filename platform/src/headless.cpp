@@ -389,6 +389,21 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options) : options_(std::move(o
 
 HeadlessRuntime::~HeadlessRuntime() = default;
 
+std::string HeadlessRuntime::add_script(std::string_view text) {
+  std::string error;
+  auto lines = parse_script(text, error);
+  if (!error.empty()) return options_.script_name + ": " + error;
+  on_window_thread([&] {
+    // Line numbers go on from the script already held, so messages point at one text.
+    const int base = script_.empty() ? 0 : script_.back().number;
+    for (auto& line : lines) {
+      line.number += base;
+      script_.push_back(std::move(line));
+    }
+  });
+  return {};
+}
+
 void HeadlessRuntime::record(std::string_view line_utf8) {
   std::lock_guard lock(transcript_mutex_);
   transcript_.emplace_back(line_utf8);

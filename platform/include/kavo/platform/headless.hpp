@@ -151,6 +151,10 @@ class HeadlessRuntime : public Runtime {
   HeadlessRuntime(const HeadlessRuntime&) = delete;
   HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
+  // Appends lines to the script (tests that drive one runtime through several waits); returns
+  // the syntax error, "" when the lines parsed and were appended.
+  std::string add_script(std::string_view text);
+
   // Syntax error of the script ("" when it parsed).
   const std::string& script_error() const { return script_error_; }
   const HeadlessOptions& options() const { return options_; }

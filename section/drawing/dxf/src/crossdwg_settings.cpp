@@ -180,6 +180,8 @@ const NumericList numeric_lists[] = {
 };
 constexpr int numeric_list_read_order[] = {1109, 1193, 1194, 1195, 1196, 1144, 1157,
                                            1142, 1146, 1148, 1149, 1239, 1199};
+// The plan line weight takes a typed weight as well as an entry: its value is the combo's
+// field, never the list's selection.
 constexpr int editable_list = 1239;
 
 // A text list is bound to a field of 8 or of 16 characters.
@@ -302,11 +304,14 @@ platform::DialogTemplate build_template() {
   t.title = "ZOVO zozudir 横桁・対傾構図の出力 (DXFﾌｧｲﾙを作成します．)"_sj;
   t.width = 371;
   t.height = 417;
+  t.font_face = "ＭＳ Ｐゴシック"_sj;
+  t.font_points = 9;
   auto& c = t.controls;
   auto sj = [](const char* s) { return utf8_to_cp932(s); };
   c.push_back(dialog_control(no_id, ControlKind::label, sj("出力ファイルタイプ"), 7, 7, 60, 10));
   c.push_back(dialog_control(1113, ControlKind::drop_list, "", 7, 19, 70, 60, cad_list()));
   c.push_back(dialog_control(1101, ControlKind::edit, "", 85, 7, 279, 26));
+  c.back().read_only = c.back().multi_line = true;  // the output name is shown, not typed
   c.push_back(dialog_control(no_id, ControlKind::group_box, sj("基本設定"), 7, 38, 357, 30));
   c.push_back(dialog_control(1104, ControlKind::button, sj("標準値を使用"), 12, 49, 60, 14));
   const std::pair<int, const char*> checks[] = {{1129, "用紙枠の作成"},
@@ -392,14 +397,18 @@ platform::DialogTemplate build_template() {
       const bool is_list = r.entries != nullptr ||
                            std::find(empty_lists.begin(), empty_lists.end(), r.id) != empty_lists.end();
       if (is_list) {
-        c.push_back(dialog_control(r.id, ControlKind::drop_list, "", cx + 45, y, 40, 80, r.entries ? *r.entries : Entries{}));
+        const ControlKind kind = r.id == editable_list ? ControlKind::editable_combo : ControlKind::drop_list;
+        c.push_back(dialog_control(r.id, kind, "", cx + 45, y, 40, 80, r.entries ? *r.entries : Entries{}));
+        c.back().sorted = r.id == editable_list;
       } else {
         c.push_back(dialog_control(r.id, ControlKind::edit, "", cx + 45, y, 30, 12));
-        c.push_back(dialog_control(r.updown, ControlKind::edit, "", cx + 75, y, 10, 12));
+        c.push_back(dialog_control(r.updown, ControlKind::up_down, "", cx + 75, y, 10, 12));
       }
       y += 20;
     }
   }
+  for (auto& control : c)
+    if (listed(disabled_controls, control.id)) control.enabled = false;
   c.push_back(dialog_control(button_run_each, ControlKind::button, sj("実行\n(横桁・対傾構ごと)"), 7, 368, 110, 28));
   c.push_back(dialog_control(button_cancel, ControlKind::button, sj("キャンセル"), 122, 368, 70, 28));
   c.push_back(dialog_control(button_run_representative, ControlKind::button, sj("実行\n(代表横桁・対傾構+表出力)"), 197, 350,
@@ -453,8 +462,10 @@ void crossdwg_settings_fill_standard(Dialog& d, std::int32_t mode) {
 }
 
 void crossdwg_settings_callback(Dialog& d, int control, DialogEvent event) {
-  // The runtime delivers every event; act only on those the dialog attaches.
-  const bool attached = (event == DialogEvent::text_changed && listed(change_controls, control)) ||
+  // The runtime delivers every event; act only on those the dialog attaches. A change is typing
+  // into a box or a move of an up-down button.
+  const bool changed = event == DialogEvent::text_changed || event == DialogEvent::position_changed;
+  const bool attached = (changed && listed(change_controls, control)) ||
                         (event == DialogEvent::selection_changed && control == 1290) ||
                         (event == DialogEvent::clicked && listed(click_controls, control));
   if (!attached) return;
@@ -499,7 +510,6 @@ int crossdwg_run_output_dialog() {
     if (e == DialogEvent::init) {
       d.set_text(1101, trim_right(areas().dxf_settings_area.dxf_output_name_text.view()));
       crossdwg_settings_fill(d);
-      for (int id : disabled_controls) d.set_enabled(id, false);
       return;
     }
     crossdwg_settings_callback(d, control, e);

@@ -26,6 +26,7 @@ void read_real(std::int32_t& error, std::string_view text, double& value) {
 std::string decimal_text(double v, int decimals) { return std::string(trim(fmt_f(v, 20, decimals))); }
 
 void set_updown(platform::Dialog& d, int control, long position, int minimum, int maximum) {
+  d.set_range(control, minimum, maximum);
   d.set_text(control, std::to_string(std::clamp<long>(position, minimum, maximum)));
 }
 

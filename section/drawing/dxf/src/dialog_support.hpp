@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the drawing dialogs: free-format reading of one real, the number forms
-// of the numeric boxes, lists and up-down buttons. The runtime's dialogs have no up-down
-// control: an up-down button is an edit control whose text is its integer position; its
-// range follows from the settings and is enforced whenever the position is read or set.
+// of the numeric boxes, lists and up-down buttons. An up-down button is an up-down control
+// or, in older dialog data, an edit control whose text is its position; both show the
+// position as their text, and the range is enforced whenever the position is read or set.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +21,8 @@ void read_real(std::int32_t& error, std::string_view text, double& value);
 // Fixed point with the given decimals in 20 positions, blanks removed.
 std::string decimal_text(double v, int decimals);
 
-// Up-down buttons: the position within [minimum, maximum] is the control's text.
+// Up-down buttons: sets the range (the minimum and maximum before the position) and the
+// position within it; reads the position back, kept within the range.
 void set_updown(platform::Dialog& d, int control, long position, int minimum, int maximum);
 long updown_position(const platform::Dialog& d, int control, int minimum, int maximum);
 

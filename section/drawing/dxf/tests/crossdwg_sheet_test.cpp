@@ -14,8 +14,6 @@
 namespace kavo::section {
 namespace {
 
-using platform::DialogEvent;
-using Fire = std::function<void(int, DialogEvent)>;
 
 std::string one_decimal_text(double v) { return std::string(trim(fmt_f(v, 20, 1))); }
 
@@ -208,11 +206,14 @@ struct Sheet : Layout {
     run(m);
     areas().sheet_layout_area.current_view = 1;
   }
-  void user(testing::TestRuntime::DialogScript script) { runtime.dialog_scripts.push_back(std::move(script)); }
-  static void type(testing::FakeDialog& d, const Fire& fire, int control, std::string_view text) {
-    d.set_text(control, text);
-    fire(control, DialogEvent::text_changed);
+  // Runs the placement dialog with the user's actions (script lines of the headless runtime).
+  int show(const std::string& user) {
+    runtime.script(user);
+    const int result = crossdwg_run_sheet_dialog(window);
+    EXPECT_EQ(runtime.unused_script_lines(), 0) << user;
+    return result;
   }
+  const platform::DialogValues& shown() const { return runtime.last_values; }
   std::vector<testing::GraphicsOp> ops(const std::string& kind) {
     std::vector<testing::GraphicsOp> out;
     for (const auto& g : runtime.graphics)
@@ -293,75 +294,71 @@ TEST_F(Sheet, UnknownPaperSizeIsAnErrorNotAGuess) {
 
 TEST_F(Sheet, DialogShowsPositionsAndRanges) {
   areas().sheet_layout_area.view_x(1) = 75;
-  user([](testing::FakeDialog& d, const Fire& fire) {
-    EXPECT_EQ(d.text(1248), "75.0");
-    EXPECT_EQ(d.text(1250), "7");
-    EXPECT_FALSE(d.state[1284].enabled);  // view 10 does not exist
-    EXPECT_TRUE(d.state[1248].enabled);
-    EXPECT_TRUE(d.checked(1157));
-    EXPECT_EQ(d.text(1288), "一括出力"_sj);
-    type(d, fire, 1250, "999");  // x buttons stop at 2 x 84
-    EXPECT_EQ(d.text(1248), "1680.0");
-    type(d, fire, 1251, "-999");  // y buttons stop at -59
-    EXPECT_EQ(d.text(1249), "-590.0");
-    d.set_checked(1157, false);
-    fire(1157, DialogEvent::clicked);
-    EXPECT_EQ(d.text(1288), "この図面を出力します"_sj);
-    EXPECT_EQ(d.text(1289), "この図面を出力しません"_sj);
-    fire(1289, DialogEvent::clicked);
-  });
-  crossdwg_run_sheet_dialog(window);
+  EXPECT_EQ(show("dialog esc\n"), 0);
+  EXPECT_EQ(shown().text(1248), "75.0");
+  EXPECT_EQ(shown().text(1250), "7");
+  EXPECT_FALSE(shown().enabled(1284));  // view 10 does not exist
+  EXPECT_TRUE(shown().enabled(1248));
+  EXPECT_TRUE(shown().checked(1157));
+  EXPECT_EQ(shown().text(1288), "一括出力"_sj);
+
+  show("dialog text 1250 \"999\"\n"    // x buttons stop at 2 x 84
+       "dialog text 1251 \"-999\"\n"   // y buttons stop at -59
+       "dialog check 1157 off\n"
+       "dialog press 1289\n");
+  EXPECT_EQ(shown().text(1248), "1680.0");
+  EXPECT_EQ(shown().text(1249), "-590.0");
+  EXPECT_EQ(shown().text(1288), "この図面を出力します"_sj);
+  EXPECT_EQ(shown().text(1289), "この図面を出力しません"_sj);
   EXPECT_FALSE(areas().sheet_layout_area.use_automatic_for_rest);
 }
 
 TEST_F(Sheet, MovingViewsAndConfirmingTheSheet) {
   auto& v = areas().sheet_layout_area;
   const double x3 = v.view_x(3), y2 = v.view_y(2), x1 = v.view_x(1);
-  user([&](testing::FakeDialog& d, const Fire& fire) {
-    type(d, fire, 1256, "1234.5");  // x box of view 3
-    EXPECT_EQ(d.text(1257), "123");
-    EXPECT_EQ(v.current_view, 3);
-    EXPECT_DOUBLE_EQ(v.view_dx(3), 1234.5 - x3);
-    EXPECT_EQ(d.text(1256), "1234.5");
-    type(d, fire, 1255, "57");  // y up-down of view 2
-    EXPECT_EQ(d.text(1254), "570.0");
-    EXPECT_DOUBLE_EQ(v.view_dy(2), 570 - y2);
-    type(d, fire, 1250, "-3");
-    EXPECT_EQ(d.text(1248), "-30.0");
-    type(d, fire, 1248, "abc");  // not a number: nothing moves
-    EXPECT_DOUBLE_EQ(v.view_dx(1), -30 - x1);
-    const double shift = v.preview_shift_x;
-    fire(1104, DialogEvent::clicked);
-    EXPECT_DOUBLE_EQ(v.preview_shift_x, shift + 84);
-    fire(1288, DialogEvent::clicked);
-  });
-  crossdwg_run_sheet_dialog(window);
+  const double shift = v.preview_shift_x;
+  // The x box of view 3, the y up-down of view 2, the x up-down of view 1, then a text that
+  // is not a number in the x box of view 1 (nothing moves), a shift of the preview, output.
+  EXPECT_EQ(show("dialog text 1256 \"1234.5\"\n"
+                 "dialog text 1255 \"57\"\n"
+                 "dialog text 1250 \"-3\"\n"
+                 "dialog text 1248 \"abc\"\n"
+                 "dialog press 1104\n"
+                 "dialog press 1288\n"),
+            1288);
+  EXPECT_EQ(shown().text(1257), "123");
+  EXPECT_EQ(shown().text(1256), "1234.5");
+  EXPECT_EQ(shown().text(1254), "570.0");
+  EXPECT_EQ(v.current_view, 1);
+  EXPECT_DOUBLE_EQ(v.view_dx(1), -30 - x1);
+  EXPECT_DOUBLE_EQ(v.preview_shift_x, shift + 84);
   EXPECT_TRUE(areas().dxf_settings_area.run_choice_each);
   EXPECT_DOUBLE_EQ(v.view_x(3), 1234.5);
   EXPECT_DOUBLE_EQ(v.view_y(2), 570);
   EXPECT_DOUBLE_EQ(v.view_dx(3), 1234.5 - x3);  // offsets stay for the next sheet
+  EXPECT_DOUBLE_EQ(v.view_dy(2), 570 - y2);
   EXPECT_FALSE(runtime.graphics.empty());
+}
+
+TEST_F(Sheet, TypingIntoABoxMakesItsViewTheCurrentOne) {
+  auto& v = areas().sheet_layout_area;
+  show("dialog text 1256 \"1234.5\"\ndialog press 1289\n");
+  EXPECT_EQ(v.current_view, 3);
+  show("dialog text 1255 \"57\"\ndialog press 1289\n");
+  EXPECT_EQ(v.current_view, 2);
 }
 
 TEST_F(Sheet, NoOutputLeavesPositionsAndResetRestoresTheLayout) {
   auto& v = areas().sheet_layout_area;
   const double x3 = v.view_x(3);
-  user([&](testing::FakeDialog& d, const Fire& fire) {
-    type(d, fire, 1256, "500");
-    fire(1289, DialogEvent::clicked);
-  });
-  crossdwg_run_sheet_dialog(window);
+  show("dialog text 1256 \"500\"\ndialog press 1289\n");
   EXPECT_FALSE(areas().dxf_settings_area.run_choice_each);
   EXPECT_DOUBLE_EQ(v.view_x(3), x3);
 
   v.view_x(3) = 999;  // a sheet whose table the driver replaced
   v.preview_zoom = 2;
-  user([&](testing::FakeDialog& d, const Fire& fire) {
-    fire(1106, DialogEvent::clicked);
-    EXPECT_EQ(d.text(1256), one_decimal_text(x3));
-    fire(1289, DialogEvent::clicked);
-  });
-  crossdwg_run_sheet_dialog(window);
+  show("dialog press 1106\ndialog press 1289\n");
+  EXPECT_EQ(shown().text(1256), one_decimal_text(x3));
   EXPECT_DOUBLE_EQ(v.view_x(3), x3);
   EXPECT_EQ(v.view_dx(3), 0);
   EXPECT_EQ(v.preview_zoom, 0.85);
