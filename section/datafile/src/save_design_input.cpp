@@ -3,10 +3,10 @@
 // rebuild of the input work copy.
 #include "kavo/section/datafile/save_design_input.hpp"
 
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
 
+#include "kavo/atomic_save.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/edit_format.hpp"
 #include "kavo/listio.hpp"
@@ -23,7 +23,6 @@ namespace {
 
 namespace pf = kavo::platform;
 
-constexpr std::size_t copy_line_length = 512;
 // A file another program holds open is asked about again at most this often, so that a
 // script that keeps answering OK cannot hold a batch run for ever.
 constexpr int retry_limit = 20;
@@ -57,21 +56,16 @@ RunNames run_names() {
 int input_unit() { return areas().work_file_unit_area.input_unit; }
 int window_unit() { return areas().run_state_area.text_window_unit; }
 
-// A line as the copies keep it: at most 512 bytes, never cut inside a double-byte character,
-// trailing blanks removed.
-std::string copy_form(std::string_view line) {
-  return std::string(trim_right(line.substr(0, safe_cut_length(line, copy_line_length))));
-}
-
-bool read_copy_line(int unit, std::string& line) {
-  std::string raw;
-  if (units().read_line(unit, raw) != IoStatus::ok) return false;  // end of file or read error
-  line = copy_form(raw);
-  return true;
-}
-
-void copy_lines(int from, int to) {
-  for (std::string line; read_copy_line(from, line);) units().write_line(to, line);
+// Whether the files open on units a and b hold the same lines, trailing blanks ignored. The
+// line counts must agree as well: a file with lines added or removed at its end is a state of
+// its own and keeps its numbered copy. A line that cannot be read counts as a difference.
+bool same_lines(int a, int b) {
+  for (std::string la, lb;;) {
+    const IoStatus sa = units().read_line(a, la);
+    const IoStatus sb = units().read_line(b, lb);
+    if (sa == IoStatus::end_of_file && sb == IoStatus::end_of_file) return true;
+    if (sa != IoStatus::ok || sb != IoStatus::ok || trim_right(la) != trim_right(lb)) return false;
+  }
 }
 
 int message(std::string_view text, std::string_view title) {
@@ -113,6 +107,17 @@ class CloseGuard {
 };
 
 DataFileOutcome ended(int code, std::string reason) { return DataFileOutcome{true, code, std::move(reason)}; }
+
+const std::string& abandoned_text() { return "データファイルの書き直しを中止しました．データファイルは変更していません．"_sj; }
+
+// A save that cannot be completed ends the run with a file error: a run that went on would
+// report its results as saved. The user has been told by a message box; the reason goes to
+// the window, the log and, through the run's end, standard error.
+DataFileOutcome save_failed(const std::string& reason) {
+  window_line(abandoned_text());
+  pf::rt().note(reason);
+  return ended(pf::exit_file_error, reason);
+}
 
 bool bracket_or_stringer_present() {
   const auto& a = areas();
@@ -185,65 +190,60 @@ DataFileOutcome rebuild_work_copy(const RunNames& r) {
   return {};
 }
 
-// Step A.
-void pre_run_backup(const RunNames& r) {
+// Step A. A data file that does not exist (yet) has nothing to back up.
+DataFileOutcome pre_run_backup(const RunNames& r) {
   units().close(rewrite_old_unit);
   units().close(rewrite_copy_unit);
-  const bool opened = units().open(rewrite_copy_unit, r.data, OpenMode::read) == IoStatus::ok &&
-                      units().open(rewrite_old_unit, r.pre_run(), OpenMode::write) == IoStatus::ok;
-  if (opened) copy_lines(rewrite_copy_unit, rewrite_old_unit);
+  DataFileOutcome o;
+  if (pf::file_exists(r.data)) {
+    const SaveResult saved = save_copy(r.data, r.pre_run());
+    if (!saved) {
+      pf::rt().note(saved.reason);
+      o = ended(pf::exit_file_error, "the backup before the run could not be made: " + saved.reason);
+    }
+  }
   units().rewind(input_unit());
-  units().close(rewrite_old_unit);
-  units().close(rewrite_copy_unit);
+  return o;
 }
 
 // Steps B9 to B13 with every writer present: the new file is written beside its target and
-// renamed over it only when complete.
+// put in its place only when it is complete and on the disk.
 DataFileOutcome write_new_file(const RunNames& r, std::int32_t save_mode, const RewriteWriters& writers) {
   auto& a = areas();
   auto& rt = pf::rt();
-  std::string target;
-  std::string temp;
+  std::optional<AtomicSave> save;
   for (int attempt = 1;; ++attempt) {
     units().close(rewrite_new_unit);
     units().close(rewrite_old_unit);
-    target = r.data;
     // A retry opens the data file itself, also after a Save As target.
-    if (attempt == 1 && a.recent_file_area.save_as_pending) target = a.recent_file_area.save_as_path.trimmed_str();
-    temp = target + ".new";
-    if (units().open(rewrite_new_unit, temp, OpenMode::write) == IoStatus::ok) {
-      if (attempt == 1 && a.recent_file_area.save_as_pending) a.recent_file_area.save_as_pending = false;
+    const bool save_as = attempt == 1 && a.recent_file_area.save_as_pending;
+    const std::string target = save_as ? a.recent_file_area.save_as_path.trimmed_str() : r.data;
+    save.emplace(units(), rewrite_new_unit, target);
+    if (save->opened()) {
+      if (save_as) a.recent_file_area.save_as_pending = false;
       break;
     }
+    rt.note(save->opened().reason);
     const int answer = message("INPUT File used for ZOVO zozudir = "_sj + "\n" + target + "\n" +
                                    "is opened by other program! ",
                                held_title());
-    if (answer != pf::answer_ok || attempt >= retry_limit) {
-      units().close(rewrite_new_unit);
-      return ended(pf::exit_cancelled, "the data file is held by another program: " + target);
-    }
+    if (answer != pf::answer_ok || attempt >= retry_limit)
+      return ended(pf::exit_cancelled, "the data file could not be written: " + save->opened().reason);
   }
-  auto discard = [&] {
-    units().close(rewrite_new_unit, true);
-    units().close(rewrite_old_unit);
-  };
+  const std::string target = save->target();
   if (units().open(rewrite_old_unit, r.old_file(), OpenMode::read) != IoStatus::ok) {
-    discard();
+    save->discard();
     message_m2(r.old_file());
-    return {};
+    return save_failed("the old file cannot be read: " + r.old_file());
   }
   // The title line; an old file without one (or an empty one) gets the stem and "_自動設計".
   std::string first;
-  const bool has_first = units().read_line(rewrite_old_unit, first) == IoStatus::ok;
+  const IoStatus first_read = units().read_line(rewrite_old_unit, first);
   const std::string_view title = trim(first);
-  const IoStatus title_written = (!has_first || title.starts_with("["))
-                                     ? units().write_line(rewrite_new_unit, r.stem + "_自動設計"_sj)
-                                     : units().write_line(rewrite_new_unit, title);
-  if (title_written != IoStatus::ok) {
-    discard();
-    message_m1(r);
-    return {};
-  }
+  if (first_read == IoStatus::ok && !title.starts_with("["))
+    units().write_line(rewrite_new_unit, title);
+  else
+    units().write_line(rewrite_new_unit, r.stem + "_自動設計"_sj);
   if (save_mode > 0) note_step("");
 
   a.keyword_registry_area.registry_count = 0;
@@ -256,25 +256,31 @@ DataFileOutcome write_new_file(const RunNames& r, std::int32_t save_mode, const 
   }
 
   rt.clear_window(window_unit());
-  const bool written = units().close(rewrite_new_unit) == IoStatus::ok;
+  // Every copied block came from the old file: one that could not be read to its end would
+  // leave blocks out of the new file.
+  const int old_error = units().failed(rewrite_old_unit);
   units().close(rewrite_old_unit);
-  std::error_code ec;
-  if (!written || a.keyword_registry_area.registry_refused) {
-    std::filesystem::remove(native_path(temp), ec);
-    window_line("データファイルの書き直しを中止しました．データファイルは変更していません．"_sj);
+  if (a.keyword_registry_area.registry_refused) {
+    save->discard();
+    window_line(abandoned_text());
     return {};
   }
-  std::filesystem::rename(native_path(temp), native_path(target), ec);
-  if (ec) {
-    std::filesystem::remove(native_path(temp), ec);
-    message_m1(r);
-  } else if (target == r.data) {
-    a.run_state_area.data_file_rewritten = true;
+  if (old_error != 0) {
+    save->discard();
+    message(abandoned_text() + "\n" + r.old_file(), "Write Error");
+    return save_failed("the old file could not be read to its end: " + r.old_file());
   }
+  const SaveResult saved = save->commit();
+  if (!saved) {
+    message(abandoned_text() + "\n" + saved.reason, "Write Error");
+    return save_failed(saved.reason);
+  }
+  if (target == r.data) a.run_state_area.data_file_rewritten = true;
   return {};
 }
 
-// Step B.
+// Step B. Every backup is a byte-for-byte copy made through the atomic save, and each must be
+// complete before the data file is touched: the old file is the source of every copied block.
 DataFileOutcome rewrite_data_file(const RunNames& r, bool first_copy_only, std::int32_t save_mode,
                                   const RewriteWriters& writers) {
   auto& a = areas();
@@ -283,66 +289,50 @@ DataFileOutcome rewrite_data_file(const RunNames& r, bool first_copy_only, std::
   if (units().open(input, r.data, OpenMode::read) != IoStatus::ok) {
     units().close(input);
     message_m1(r);
-    return {};
+    return save_failed("the data file cannot be read: " + r.data);
   }
   int i = 1;
   for (; i < 999; ++i)
     if (!pf::file_exists(r.copy(i))) break;
   if (i == 1) {
-    units().close(rewrite_old_unit);
-    if (units().open(rewrite_old_unit, r.first_run(), OpenMode::write) == IoStatus::ok) copy_lines(input, rewrite_old_unit);
-    units().close(rewrite_old_unit);
+    const SaveResult saved = save_copy(r.data, r.first_run());
+    if (!saved) {
+      units().close(input);
+      message_m2(r.first_run());
+      return save_failed(saved.reason);
+    }
   }
-  units().rewind(input);
-  units().close(rewrite_old_unit);
-  if (units().open(rewrite_old_unit, r.copy(i), OpenMode::write) != IoStatus::ok) {
-    units().close(rewrite_old_unit);
-    message_m2(r.copy(i));
-    return {};
-  }
-  if (i >= 2) {
+  // Copy i is kept when it records a state of its own; a dropped copy is never written (with
+  // copies up to 999, an existing 999 then stays as it was).
+  bool drop = i >= 2 && first_copy_only;
+  if (i >= 2 && !drop) {
     units().close(rewrite_copy_unit);
     if (units().open(rewrite_copy_unit, r.copy(i - 1), OpenMode::read) != IoStatus::ok) {
       units().close(rewrite_copy_unit);
-      units().close(rewrite_old_unit);
+      units().close(input);
       message_m3(r.copy(i - 1));
-      return {};
+      return save_failed("the newest numbered copy cannot be read: " + r.copy(i - 1));
     }
+    units().rewind(input);
+    drop = same_lines(input, rewrite_copy_unit) && !a.recent_file_area.save_as_pending;
+    units().close(rewrite_copy_unit);
   }
-  bool different = i == 1;
-  bool comparing = i >= 2;
-  for (std::string line; read_copy_line(input, line);) {
-    units().write_line(rewrite_old_unit, line);
-    if (comparing && !different) {
-      std::string earlier;
-      if (!read_copy_line(rewrite_copy_unit, earlier))
-        comparing = false;  // copies that agree over the lines both have count as equal
-      else if (earlier != line)
-        different = true;
-    }
-  }
-  const bool drop = i >= 2 && (first_copy_only || (!different && !a.recent_file_area.save_as_pending));
-  units().close(rewrite_old_unit, drop);
-  units().close(rewrite_copy_unit);
   units().close(input);
+  if (!drop) {
+    const SaveResult saved = save_copy(r.data, r.copy(i));
+    if (!saved) {
+      message_m2(r.copy(i));
+      return save_failed(saved.reason);
+    }
+  }
 
   // The old file: the source of every copied block.
   units().close(rewrite_new_unit);
   units().close(rewrite_old_unit);
-  if (units().open(rewrite_new_unit, r.data, OpenMode::read) != IoStatus::ok) {
-    units().close(rewrite_new_unit);
-    message_m1(r);
-    return {};
-  }
-  if (units().open(rewrite_old_unit, r.old_file(), OpenMode::write) != IoStatus::ok) {
-    units().close(rewrite_new_unit);
-    units().close(rewrite_old_unit);
+  if (const SaveResult saved = save_copy(r.data, r.old_file()); !saved) {
     message_m2(r.old_file());
-    return {};
+    return save_failed(saved.reason);
   }
-  copy_lines(rewrite_new_unit, rewrite_old_unit);
-  units().close(rewrite_new_unit);
-  units().close(rewrite_old_unit);
 
   const std::vector<std::string> missing = missing_rewrite_writers(a.run_control_area.analysis_mode, save_mode, writers);
   if (!missing.empty()) {
@@ -384,10 +374,7 @@ DataFileOutcome zoz_save_design_input(bool& first_copy_only, bool& rewrite, std:
   CloseGuard guard;
   const RunNames r = run_names();
   if (save_mode == -100) return rebuild_work_copy(r);
-  if (!rewrite) {
-    pre_run_backup(r);
-    return {};
-  }
+  if (!rewrite) return pre_run_backup(r);
   return rewrite_data_file(r, first_copy_only, save_mode, writers);
 }
 

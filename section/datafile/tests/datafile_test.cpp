@@ -72,6 +72,15 @@ class DataFileTest : public ::testing::Test {
     return zoz_save_design_input(first_copy_only, rewrite, mode, writers);
   }
   std::vector<std::string> window() const { return runtime_->window_lines(77); }
+  // Files of a save in progress (or one left behind), in the data file's folder and the
+  // result folder.
+  std::vector<std::string> temp_files() const {
+    std::vector<std::string> found;
+    for (const fs::path& folder : {dir_, dir_ / "BRIDGE_計算結果"})
+      for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".new") != std::string::npos) found.push_back(e.path().string());
+    return found;
+  }
   bool window_has(const std::string& cp932_text) const {
     for (const auto& l : window())
       if (l.find(cp932_text) != std::string::npos) return true;
@@ -100,12 +109,22 @@ TEST_F(DataFileTest, PreRunBackupCopiesTheDataFileAndRewindsTheInput) {
   EXPECT_TRUE(areas().run_state_area.close_without_asking);
 }
 
-TEST_F(DataFileTest, CopiesCutLongLinesAtACharacterBoundaryAndDropTrailingBlanks) {
-  // 511 ASCII bytes then a double-byte character: the cut at 512 would split it.
-  const std::string long_line = std::string(511, 'A') + sj("表") + "B";
-  write(data(), long_line + "   \r\nX  \r\n");
-  save(true, false, 1);
-  EXPECT_EQ(read(result("BRIDGE.ZOZ_修正前")), std::string(511, 'A') + "\r\nX\r\n");
+TEST_F(DataFileTest, EveryBackupIsAByteExactCopy) {
+  // Rows the rewrite itself writes can pass 512 bytes; a backup that cut them would feed the
+  // cut row to every later copy. LF ends, trailing blanks and a last line without its end stay.
+  std::string long_line = " 1 " + sj("等間隔");
+  while (long_line.size() < 2996) long_line += " 1250.0";
+  long_line.resize(2996);
+  long_line += sj("表") + "  ";  // the character that a cut at 512 or 2048 would not reach
+  ASSERT_EQ(long_line.size(), 3000u);
+  const std::string content = sj("TITLE: 三径間  ") + "\n[SEC_V_STIFF] 313.\r\n" + long_line + "\n[END]";
+  write(data(), content);
+  EXPECT_FALSE(save(true, false, 1).end_program);
+  EXPECT_EQ(read(result("BRIDGE.ZOZ_修正前")), content);
+  EXPECT_FALSE(save(false, true, 1).end_program);
+  for (const char* name : {"BRIDGE.ZOZ_1回目COPY", "BRIDGE001.ZOZ", "BRIDGE_ZOZ.BAK"})
+    EXPECT_EQ(read(result(name)), content) << name;
+  EXPECT_EQ(read(data()), content);
 }
 
 TEST_F(DataFileTest, FirstRewriteMakesTheFirstRunCopyCopy001AndTheOldFile) {
@@ -131,17 +150,30 @@ TEST_F(DataFileTest, NumberedCopiesAreKeptOnlyWhenTheFileChanged) {
   save(false, true, 1);  // 001
   save(false, true, 1);  // 002 equal to 001: deleted again
   EXPECT_FALSE(fs::exists(result("BRIDGE002.ZOZ")));
-  // Lines added at the end only: still equal over the lines both have.
-  write(data(), sj(kData) + "EXTRA\r\n");
+  // Trailing blanks and line ends alone do not make a new state.
+  std::string padded = sj(kData);
+  padded.insert(padded.find("\r\n"), "   ");
+  write(data(), padded);
   save(false, true, 1);
   EXPECT_FALSE(fs::exists(result("BRIDGE002.ZOZ")));
-  write(data(), sj("TITLE: 変更\r\n[END_ALL]\r\n"));
-  save(false, true, 1);
-  EXPECT_TRUE(fs::exists(result("BRIDGE002.ZOZ")));
+  // Lines added at the end, or removed from it, do: each such state keeps its copy.
+  struct Step {
+    std::string content;
+    const char* new_copy;
+  };
+  const Step steps[] = {{sj(kData) + "EXTRA\r\n", "BRIDGE002.ZOZ"},
+                        {sj(kData), "BRIDGE003.ZOZ"},
+                        {sj("TITLE: 三径間連続鈑桁\r\n[SEC_CONTROL] 301.\r\n"), "BRIDGE004.ZOZ"},
+                        {sj("TITLE: 変更\r\n[SEC_CONTROL] 301.\r\n"), "BRIDGE005.ZOZ"}};
+  for (const Step& s : steps) {
+    write(data(), s.content);
+    save(false, true, 1);
+    EXPECT_EQ(read(result(s.new_copy)), s.content) << s.new_copy;
+  }
   // Rewrites other than the design driver's never add a copy beyond 001.
   write(data(), sj("TITLE: 再変更\r\n"));
   save(true, true, 1);
-  EXPECT_FALSE(fs::exists(result("BRIDGE003.ZOZ")));
+  EXPECT_FALSE(fs::exists(result("BRIDGE006.ZOZ")));
   EXPECT_EQ(read(result("BRIDGE_ZOZ.BAK")), sj("TITLE: 再変更\r\n"));
 }
 
@@ -152,7 +184,7 @@ TEST_F(DataFileTest, RewriteWithWritersWritesBesideAndRenamesIntoPlace) {
   RewriteWriters w;
   bool temp_seen = false;
   w.girder_blocks = [&] {
-    temp_seen = fs::exists(dir_ / "BRIDGE.ZOZ.new");
+    temp_seen = temp_files().size() == 1;
     zoz_register_block("[SEC_CONTROL]");
     units.write_line(6666, "[SEC_CONTROL] 301.");
     units.write_line(6666, "[END SEC_CONTROL]");
@@ -172,7 +204,7 @@ TEST_F(DataFileTest, RewriteWithWritersWritesBesideAndRenamesIntoPlace) {
   };
   EXPECT_FALSE(save_with(true, 1, w).end_program);
   EXPECT_TRUE(temp_seen) << "the new file is written beside the data file";
-  EXPECT_FALSE(fs::exists(dir_ / "BRIDGE.ZOZ.new"));
+  EXPECT_TRUE(temp_files().empty());
   EXPECT_TRUE(areas().run_state_area.data_file_rewritten) << "the run's finished stage stamps the file";
   const std::string stem = path_text(dir_ / "BRIDGE");
   EXPECT_EQ(read(data()), stem + sj("_自動設計") + "\r\n[SEC_CONTROL] 301.\r\n[END SEC_CONTROL]\r\n\r\n" +
@@ -192,7 +224,7 @@ TEST_F(DataFileTest, RefusedRegistrationLeavesTheDataFileAsItWas) {
   save_with(true, 1, w);
   EXPECT_EQ(read(data()), sj(kData));
   EXPECT_FALSE(areas().run_state_area.data_file_rewritten);
-  EXPECT_FALSE(fs::exists(dir_ / "BRIDGE.ZOZ.new"));
+  EXPECT_TRUE(temp_files().empty());
   EXPECT_EQ(areas().keyword_registry_area.registry_count, 500);
   EXPECT_TRUE(window_has(sj("データファイルの書き直しを中止しました")));
   bool noted = false;

@@ -9,8 +9,9 @@
 
 namespace kavo::section {
 
-// What the caller learns: go on, or end the program with a status (the user cancelled a
-// retry of a file that another program holds).
+// What the caller learns: go on, or end the program with a status: 2 when the user cancelled
+// a retry of a file that another program holds, 3 when a backup or the data file could not be
+// saved (the data file is then as it was before; the reason names the file and the cause).
 struct DataFileOutcome {
   bool end_program = false;
   int code = 0;
