@@ -13,10 +13,14 @@ function(kavo_library name)
   endif()
 endfunction()
 
-# kavo_test(<name> SOURCES ... DEPS ...): one GoogleTest binary, registered with CTest.
-# Tests run with the source tree's examples and fixtures reachable through KAVO_SOURCE_DIR.
+# kavo_test(<name> SOURCES ... DEPS ... [OUTSIDE pattern...]): one GoogleTest binary, registered
+# with CTest. Tests run with the source tree's examples and fixtures reachable through
+# KAVO_SOURCE_DIR.
+# Tests that run an outside reader (ezdxf, ogrinfo, LibreOffice, pdftotext, iconv) carry the label
+# "outside", so that `ctest -L outside` runs them alone and `ctest -LE outside` leaves them out:
+# every suite whose name begins with "Outside", and the gtest patterns given after OUTSIDE.
 function(kavo_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;OUTSIDE" ${ARGN})
   if(NOT A_SOURCES)
     return()
   endif()
@@ -26,5 +30,11 @@ function(kavo_test name)
     KAVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KAVO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     KAVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(outside "Outside*")
+  foreach(pattern IN LISTS A_OUTSIDE)
+    string(APPEND outside ":${pattern}")
+  endforeach()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${outside}" PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${outside}"
+                       PROPERTIES TIMEOUT 300 LABELS outside)
 endfunction()

@@ -168,6 +168,10 @@ struct DxfReader : ::testing::Test {
   fs::path dir = fs::path(KAVO_BINARY_DIR) / "section/drawing/dxf/test_samples" /
                  (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                   std::to_string(::getpid()));
+  ~DxfReader() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
 };
 
 TEST_F(DxfReader, HandlesAreUniqueHexAndEveryReferenceResolves) {
@@ -202,6 +206,9 @@ TEST_F(DxfReader, HandlesAreUniqueHexAndEveryReferenceResolves) {
   }
 }
 
+// The same sample read by programs of other makers (labelled "outside" in CTest).
+struct OutsideDxfReader : DxfReader {};
+
 // Runs /usr/bin/python3 with an argument vector; returns the exit status and the output.
 int run_python(const std::vector<std::string>& args, std::string& output) {
   int pipe_fd[2];
@@ -230,7 +237,7 @@ int run_python(const std::vector<std::string>& args, std::string& output) {
 // Debian's python3-ezdxf: the system interpreter, not a python3 found first on PATH.
 constexpr const char* system_python = "/usr/bin/python3";
 
-TEST_F(DxfReader, EzdxfAuditsCleanAndKeepsTheJapaneseTexts) {
+TEST_F(OutsideDxfReader, EzdxfAuditsCleanAndKeepsTheJapaneseTexts) {
   std::string probe;
   if (!fs::exists(system_python) || run_python({system_python, "-c", "import ezdxf"}, probe) != 0)
     GTEST_SKIP() << "python3-ezdxf is not installed (apt-get install python3-ezdxf)";
@@ -244,7 +251,7 @@ TEST_F(DxfReader, EzdxfAuditsCleanAndKeepsTheJapaneseTexts) {
   }
 }
 
-TEST_F(DxfReader, OgrinfoReadsTheSheet) {
+TEST_F(OutsideDxfReader, OgrinfoReadsTheSheet) {
   const char* const ogrinfo = "/usr/bin/ogrinfo";
   if (!fs::exists(ogrinfo)) GTEST_SKIP() << "GDAL's ogrinfo is not installed (apt-get install gdal-bin)";
   const Sample s = write_sample(dir, 2);
