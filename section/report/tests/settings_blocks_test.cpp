@@ -55,6 +55,62 @@ TEST(ReportSettingsBlock, WrittenBlockReadsBackAndReplacesOldBlocks) {
   EXPECT_EQ(ps.section_numbers, written.section_numbers);
 }
 
+// The report settings block item by item in its stored order (the cross-beam and support-stiffener
+// programs read the same block): eleven integers, the options, the path, the two number lists.
+TEST(ReportSettingsBlock, ItemsStandInTheStoredOrder) {
+  test::ReportFixture fx;
+  DataFile file(fx, "TITLE: T\r\n[SEC_CONTROL] 301.\r\n[END SEC_CONTROL]\r\n");
+  auto& ps = areas().report_page_settings_area;
+  ps.report_path = "C:\\R\\B1.rtf";
+  std::int32_t* const integers[] = {&ps.first_page_number, &ps.chapter_number,   &ps.running_number_start,
+                                    &ps.page_number_place, &ps.title_place,      &ps.page_number_style,
+                                    &ps.system_of_units,   &ps.margin_left_mm,   &ps.margin_right_mm,
+                                    &ps.margin_top_mm,     &ps.margin_bottom_mm};
+  for (std::size_t i = 0; i < std::size(integers); ++i) *integers[i] = static_cast<std::int32_t>(11 + i);
+  ps.option(2) = ps.option(29) = ps.option(84) = ps.option(100) = true;
+  for (int i = 1; i <= 20; ++i) ps.other_chapter(i) = 100 + i, ps.section_number(i) = 200 + i;
+  rtf_write_zoz_output_cfg();
+
+  std::istringstream data(file.data());
+  std::vector<std::string> lines;
+  bool inside = false;
+  for (std::string line; std::getline(data, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("[ZOZ_OUTPUT_CFG")) inside = true;
+    if (inside) lines.push_back(line);
+    if (line.starts_with("[END ZOZ_OUTPUT_CFG")) break;
+  }
+  ASSERT_GE(lines.size(), 15u);
+  EXPECT_EQ(lines[0], "[ZOZ_OUTPUT_CFG]");
+  for (std::size_t i = 0; i < std::size(integers); ++i)
+    EXPECT_EQ(std::stoi(lines[1 + i]), static_cast<int>(11 + i)) << "item " << i + 2;
+  std::size_t at = 12;
+  std::string letters;
+  while (letters.size() < 100 && at < lines.size())
+    for (char c : lines[at++])
+      if (c == 'T' || c == 'F') letters += c;
+  ASSERT_EQ(letters.size(), 100u);
+  std::string want(100, 'F');
+  for (int i : {2, 29, 84, 100}) want[static_cast<std::size_t>(i - 1)] = 'T';
+  EXPECT_EQ(letters, want);
+  ASSERT_LT(at, lines.size());
+  EXPECT_EQ(trim(lines[at++]), "C:\\R\\B1.rtf");
+  auto numbers = [&](int base) {
+    std::vector<int> got;
+    while (got.size() < 20 && at < lines.size()) {
+      std::istringstream in(lines[at++]);
+      for (int v; in >> v;) got.push_back(v);
+    }
+    std::vector<int> expect;
+    for (int i = 1; i <= 20; ++i) expect.push_back(base + i);
+    EXPECT_EQ(got, expect) << base;
+  };
+  numbers(100);
+  numbers(200);
+  ASSERT_EQ(at + 1, lines.size());
+  EXPECT_EQ(lines[at], "[END ZOZ_OUTPUT_CFG]");
+}
+
 TEST(ReportSettingsBlock, MissingOrBrokenBlockTakesTheDefaults) {
   test::ReportFixture fx;
   DataFile file(fx, "TITLE: T\r\n[ZOZ_OUTPUT_CFG]\r\n 1\r\n X\r\n");
