@@ -7,6 +7,7 @@
 #include "kavo/listio.hpp"
 #include "kavo/platform/runtime.hpp"
 #include "kavo/section/areas.hpp"
+#include "kavo/section/report/output_dialog.hpp"
 #include "kavo/section/report/report_driver.hpp"
 #include "kavo/section/report/run_inputs.hpp"
 
@@ -49,38 +50,113 @@ std::vector<std::string> cp(std::initializer_list<const char*> items) {
   return out;
 }
 
-platform::DialogTemplate output_dialog_template() {
+}  // namespace
+
+// Every caption is a label of its own and no two controls share a place, so that a window
+// built from this data shows each field with its caption beside it.
+platform::DialogTemplate rtf_output_dialog_template() {
   platform::DialogTemplate t;
   t.resource_id = 109;
   t.title = "ZOVO zozudir 計算結果の出力 ( ﾘｯﾁﾃｷｽﾄ形式(RTF)ﾌｧｲﾙを作成します．)"_sj;
   t.width = 498;
   t.height = 382;
+  t.font_face = "ＭＳ Ｐゴシック"_sj;
+  t.font_points = 9;
   auto add = [&t](int id, ControlKind kind, const std::string& text, int x, int y, int w, int h,
-                  std::vector<std::string> items = {}) { t.controls.push_back({id, kind, text, std::move(items), x, y, w, h}); };
-  add(0, ControlKind::label, "ﾌｧｲﾙ名"_sj, 7, 7, 30, 10);
-  add(id_file, ControlKind::edit, "", 40, 5, 400, 12);
-  add(id_title_place, ControlKind::drop_list, "ﾀｲﾄﾙ表示位置"_sj, 10, 60, 60, 80,
-      cp({"表示無", "左上", "中上", "右上", "左下", "中下", "右下"}));
-  add(id_page_place, ControlKind::drop_list, "Page番号位置"_sj, 10, 80, 60, 80,
-      cp({"表示無", "左下", "中下", "右下", "左上", "中上", "右上"}));
-  add(id_first_page, ControlKind::edit, "Page番号初期値"_sj, 10, 100, 40, 12);
-  add(id_style, ControlKind::drop_list, "Page番号形式"_sj, 10, 120, 80, 60,
-      cp({"章-Page号(例:3-1)", "-Page号-(例:-1-)", "Page号(例: 1)"}));
-  add(id_units, ControlKind::drop_list, "単位系"_sj, 10, 140, 40, 30, cp({"SI"}));
+                  std::vector<std::string> items = {}) -> DialogControl& {
+    t.controls.push_back({id, kind, text, std::move(items), x, y, w, h});
+    return t.controls.back();
+  };
+  auto label = [&add](const std::string& text, int x, int y, int w) { add(0, ControlKind::label, text, x, y, w, 10); };
+  auto group = [&add](const std::string& text, int x, int y, int w, int h) {
+    add(0, ControlKind::group_box, text, x, y, w, h);
+  };
+  auto flag_text = [](int flag) {
+    for (const auto& b : flag_boxes)
+      if (b.flag == flag) return utf8_to_cp932(b.label);
+    return std::string();
+  };
+  auto flag_id = [](int flag) {
+    for (const auto& b : flag_boxes)
+      if (b.flag == flag) return b.id;
+    return 0;
+  };
+  auto check = [&](int flag, int x, int y, int w, int h = 10) { add(flag_id(flag), ControlKind::check_box, flag_text(flag), x, y, w, h); };
+
+  label("ﾌｧｲﾙ名"_sj, 7, 7, 30);
+  add(id_file, ControlKind::edit, "", 40, 5, 451, 12);
+
+  group("基本設定"_sj, 7, 20, 484, 36);
+  check(80, 12, 31, 115);
+  check(81, 12, 42, 115);
+  check(82, 132, 31, 110);
+  check(83, 132, 42, 110);
+  check(85, 247, 31, 110);
+  check(87, 247, 42, 110);
+  t.controls.back().enabled = false;  // shown, never offered
+  group("", 362, 24, 124, 30);
+  check(84, 367, 31, 115);
+  check(86, 367, 42, 115);
+
+  group("出力設定"_sj, 7, 60, 120, 176);
+  label("ﾀｲﾄﾙ表示位置"_sj, 12, 74, 56);
+  add(id_title_place, ControlKind::drop_list, "", 70, 72, 52, 80, cp({"表示無", "左上", "中上", "右上", "左下", "中下", "右下"}));
+  label("Page番号位置"_sj, 12, 90, 56);
+  add(id_page_place, ControlKind::drop_list, "", 70, 88, 52, 80, cp({"表示無", "左下", "中下", "右下", "左上", "中上", "右上"}));
+  label("Page番号初期値"_sj, 12, 106, 56);
+  add(id_first_page, ControlKind::edit, "", 70, 104, 40, 12);
+  label("Page番号形式"_sj, 12, 122, 56);
+  add(id_style, ControlKind::drop_list, "", 12, 134, 110, 60, cp({"章-Page号(例:3-1)", "-Page号-(例:-1-)", "Page号(例: 1)"}));
+  label("単位系"_sj, 12, 152, 56);
+  add(id_units, ControlKind::drop_list, "", 70, 150, 52, 30, cp({"SI"}));
   const char* margin_labels[4] = {"左側余白", "右側余白", "上側余白", "下側余白"};
-  for (int i = 0; i < 4; ++i) add(id_margins[i], ControlKind::edit, utf8_to_cp932(margin_labels[i]), 10, 160 + 16 * i, 30, 12);
-  add(id_chapter, ControlKind::edit, "章番号"_sj, 120, 60, 30, 12);
-  int y = 40;
-  for (const auto& b : flag_boxes) add(b.id, ControlKind::check_box, utf8_to_cp932(b.label), 160, y += 9, 150, 9);
-  for (int i = 0; i < 14; ++i)
-    if (section_boxes[i] != 0) add(section_boxes[i], ControlKind::edit, "節番号"_sj, 320, 60 + 10 * i, 25, 9);
-  for (int i = 0; i < 10; ++i) add(chapter_boxes[i], ControlKind::edit, "章番号"_sj, 350, 60 + 10 * i, 25, 9);
+  for (int i = 0; i < 4; ++i) {
+    const int y = 168 + 16 * i;
+    label(utf8_to_cp932(margin_labels[i]), 12, y + 2, 56);
+    add(id_margins[i], ControlKind::edit, "", 70, y, 30, 12);
+    label("[mm]", 102, y + 2, 20);
+  }
+
+  group("主桁出力"_sj, 131, 60, 175, 270);
+  label("章番号"_sj, 136, 74, 30);
+  add(id_chapter, ControlKind::edit, "", 168, 72, 30, 12);
+  check(1, 136, 88, 130);
+  check(2, 136, 99, 130);
+  label("節番号"_sj, 270, 110, 30);
+  for (int flag = 3; flag <= 11; ++flag) {
+    const int y = 122 + 12 * (flag - 3);
+    check(flag, 136, y, 130);
+    add(section_boxes[flag - 3], ControlKind::edit, "", 270, y, 30, 11);
+  }
+  add(flag_id(12), ControlKind::check_box, "剛度比較表(共通)＆\n不静定力比較(合成桁)"_sj, 136, 230, 130, 18);
+  add(section_boxes[9], ControlKind::edit, "", 270, 230, 30, 11);
+  group("合成桁用"_sj, 134, 252, 168, 74);
+  label("節番号"_sj, 270, 259, 28);
+  for (int flag = 14; flag <= 16; ++flag) {
+    const int y = 270 + 12 * (flag - 14);
+    check(flag, 138, y, 128);
+    add(section_boxes[flag - 3], ControlKind::edit, "", 270, y, 28, 11);
+  }
+  add(flag_id(17), ControlKind::check_box, "ABCは断面計算に付属\nせず各自単独表で出力"_sj, 138, 306, 150, 18);
+
+  group("その他出力"_sj, 310, 60, 181, 150);
+  label("章番号"_sj, 452, 72, 30);
+  for (int flag = 20; flag <= 29; ++flag) {
+    const int y = 84 + 12 * (flag - 20);
+    check(flag, 315, y, 130);
+    add(chapter_boxes[flag - 20], ControlKind::edit, "", 452, y, 30, 11);
+  }
+
+  group("出力主桁"_sj, 7, 334, 484, 30);
   for (int i = 1; i <= 20; ++i)
-    add(girder_box(i), ControlKind::check_box, rtf_girder_label(i), 10 + 45 * ((i - 1) % 10), 330 + 12 * ((i - 1) / 10), 40, 10);
-  add(id_execute, ControlKind::button, "実   行"_sj, 380, 360, 50, 14);
-  add(id_cancel, ControlKind::button, "キャンセル"_sj, 440, 360, 50, 14);
+    add(girder_box(i), ControlKind::check_box, rtf_girder_label(i), 12 + 47 * ((i - 1) % 10), 343 + 10 * ((i - 1) / 10),
+        45, 10);
+  add(id_execute, ControlKind::button, "実   行"_sj, 380, 366, 50, 14);
+  add(id_cancel, ControlKind::button, "キャンセル"_sj, 436, 366, 55, 14);
   return t;
 }
+
+namespace {
 
 bool read_int(const platform::Dialog& d, int id, std::int32_t& v) {
   std::int32_t x = 0;
@@ -140,7 +216,7 @@ std::string rtf_girder_label(int g) {
 
 void rtf_run_output_dialog() {
   auto& ps = areas().report_page_settings_area;
-  platform::rt().run_dialog(output_dialog_template(), [&ps](platform::Dialog& d, int control, platform::DialogEvent ev) {
+  platform::rt().run_dialog(rtf_output_dialog_template(), [&ps](platform::Dialog& d, int control, platform::DialogEvent ev) {
     if (ev == platform::DialogEvent::init) fill(d);
     if (ev != platform::DialogEvent::clicked) return;
     if (control == id_cancel) {
