@@ -1,9 +1,14 @@
 // The pre-run backup, the numbered copies, the old file and the rewrite frame of the data
 // file, and the keyword registry.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +26,34 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string sj(std::string_view utf8) { return utf8_to_cp932(utf8); }
+
+// Runs body in a child process whose files may not grow beyond limit bytes (a full disk);
+// the child's exit status and the text it hands back.
+int run_with_file_limit(std::size_t limit, const std::function<int(std::string&)>& body, std::string& said) {
+  int pipe_fd[2];
+  if (::pipe(pipe_fd) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipe_fd[0]);
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    rlimit rl{};
+    ::getrlimit(RLIMIT_FSIZE, &rl);
+    rl.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &rl);
+    std::string text;
+    const int code = body(text);
+    (void)!::write(pipe_fd[1], text.data(), text.size());
+    ::_exit(code);
+  }
+  ::close(pipe_fd[1]);
+  said.clear();
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe_fd[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_fd[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class DataFileTest : public ::testing::Test {
  protected:
@@ -230,6 +263,117 @@ TEST_F(DataFileTest, RefusedRegistrationLeavesTheDataFileAsItWas) {
   bool noted = false;
   for (const auto& l : runtime_->transcript()) noted |= l.find("上限 500") != std::string::npos;
   EXPECT_TRUE(noted);
+}
+
+// Writers as the built ones behave: the girder writer writes its block (here a long one), the
+// copier brings the rest of the old file. Their write results are not looked at.
+RewriteWriters writing_writers(int extra_lines) {
+  RewriteWriters w;
+  w.girder_blocks = [extra_lines] {
+    auto& units = platform::rt().units();
+    zoz_register_block("[SEC_V_STIFF]");
+    units.write_line(6666, "[SEC_V_STIFF] 313.");
+    for (int i = 0; i < extra_lines; ++i) units.write_line(6666, " G1 P" + std::to_string(i) + std::string(80, '9'));
+    units.write_line(6666, "[END]");
+  };
+  w.drafting_blocks = [] {};
+  w.remaining_blocks = [] {
+    auto& units = platform::rt().units();
+    units.rewind(6667);
+    for (std::string line; units.read_line(6667, line) == IoStatus::ok;)
+      if (!zoz_registered_header(line)) units.write_line(6666, line);
+  };
+  return w;
+}
+
+TEST_F(DataFileTest, AFullDiskLeavesTheDataFileAndTheBackupsAsTheyWere) {
+  // The disk fills at a different point of the save in each case: while the old file is
+  // copied, exactly at the new file's first byte beyond the data file's size, and some lines on.
+  const std::string content = sj(kData) + std::string(600, 'x') + "\r\n[END_ALL]\r\n";
+  const std::string old_backup = "the backup of the rewrite before\r\n";
+  struct Case {
+    const char* where;
+    std::size_t limit;
+    const char* reason;
+    bool old_file_copied;
+  };
+  const Case cases[] = {{"old file", content.size() - 1, "BRIDGE_ZOZ.BAK", false},
+                        {"new file at once", content.size(), "BRIDGE.ZOZ", true},
+                        {"new file later", content.size() + 40 * 87, "BRIDGE.ZOZ", true}};
+  for (const Case& c : cases) {
+    write(data(), content);
+    write(result("BRIDGE001.ZOZ"), content);  // equal: no numbered copy is written
+    write(result("BRIDGE_ZOZ.BAK"), old_backup);
+    areas().run_control_area.analysis_mode = -11;
+    std::string said;
+    const int code = run_with_file_limit(
+        c.limit,
+        [&](std::string& out) {
+          const DataFileOutcome o = save_with(false, 1, writing_writers(200));
+          out = o.reason;
+          return o.end_program ? o.code : 0;
+        },
+        said);
+    EXPECT_EQ(code, 3) << c.where;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << c.where << ": " << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << c.where << ": " << said;
+    EXPECT_EQ(read(data()), content) << c.where;
+    EXPECT_EQ(read(result("BRIDGE_ZOZ.BAK")), c.old_file_copied ? content : old_backup) << c.where;
+    EXPECT_FALSE(fs::exists(result("BRIDGE002.ZOZ"))) << c.where;
+    EXPECT_TRUE(temp_files().empty()) << c.where;
+  }
+  // With room on the disk the same save goes through.
+  write(result("BRIDGE_ZOZ.BAK"), old_backup);
+  const DataFileOutcome o = save_with(false, 1, writing_writers(200));
+  EXPECT_FALSE(o.end_program) << o.reason;
+  EXPECT_NE(read(data()).find(std::string(80, '9') + "\r\n[END]\r\n"), std::string::npos);
+  EXPECT_TRUE(temp_files().empty());
+}
+
+TEST_F(DataFileTest, AFullDiskBeforeTheRunKeepsTheEarlierPreRunBackup) {
+  write(data(), sj(kData));
+  write(result("BRIDGE.ZOZ_修正前"), "earlier\r\n");
+  std::string said;
+  const int code = run_with_file_limit(
+      4,
+      [&](std::string& out) {
+        const DataFileOutcome o = save(true, false, 1);
+        out = o.reason;
+        return o.end_program ? o.code : 0;
+      },
+      said);
+  EXPECT_EQ(code, 3);
+  EXPECT_NE(said.find(sj("BRIDGE.ZOZ_修正前")), std::string::npos) << said;
+  EXPECT_EQ(read(result("BRIDGE.ZOZ_修正前")), "earlier\r\n");
+  EXPECT_TRUE(temp_files().empty());
+}
+
+TEST_F(DataFileTest, AMissingDataFileIsAnErrorAndNothingIsCreated) {
+  start("answer ok\n");
+  EXPECT_FALSE(save(true, false, 1).end_program) << "before a run there is simply nothing to back up";
+  const DataFileOutcome o = save_with(false, 1, writing_writers(1));
+  EXPECT_TRUE(o.end_program);
+  EXPECT_EQ(o.code, 3);
+  EXPECT_NE(o.reason.find(path_text(data())), std::string::npos) << o.reason;
+  bool told = false;
+  for (const auto& l : runtime_->transcript()) told |= l.find("INPUT File used for ZOVO zozudir") != std::string::npos;
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(fs::exists(data()));
+  EXPECT_TRUE(fs::is_empty(dir_ / "BRIDGE_計算結果"));
+}
+
+TEST_F(DataFileTest, AWriterThatClosesTheNewFileCannotSaveHalfOfIt) {
+  write(data(), sj(kData));
+  areas().run_control_area.analysis_mode = -11;
+  RewriteWriters w = writing_writers(3);
+  w.drafting_blocks = [] { platform::rt().units().close(6666); };
+  const DataFileOutcome o = save_with(true, 1, w);
+  EXPECT_TRUE(o.end_program);
+  EXPECT_EQ(o.code, 3);
+  EXPECT_EQ(read(data()), sj(kData));
+  EXPECT_FALSE(areas().run_state_area.data_file_rewritten);
+  EXPECT_TRUE(temp_files().empty());
+  EXPECT_TRUE(window_has(sj("データファイルは変更していません")));
 }
 
 TEST_F(DataFileTest, HeldWorkCopyIsAskedAgainAndCancelEndsTheProgram) {
