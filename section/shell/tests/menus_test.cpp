@@ -104,6 +104,48 @@ TEST_F(MenusTest, DisplayItemsOnlyDuringARunAndOneAtATime) {
   EXPECT_TRUE(areas().menu_flag_area.menu_event_flag);
 }
 
+// Every Display item, chosen through the runtime during a result screen's mouse wait: its text,
+// and the one display-command flag it sets (0 = separator).
+TEST_F(MenusTest, EveryDisplayItemSetsItsOwnFlagOnly) {
+  const struct {
+    const char* text;
+    int flag;
+  } items[] = {
+      {"&Pre.screen(前回画面)", 1},   {"&Zoom in   (局部拡大)", 2}, {"&Translate (画面移動)", 3},
+      {"&Zoom in  (拡大1.25)", 4},    {"&Zoom out (縮小0.80)", 5}, {"", 0},
+      {"&Translate(移動上↑)", 6},     {"&Translate(移動上↓)", 7},  {"", 0},
+      {"&Translate(移動上←)", 8},     {"&Translate(移動上→)", 9},  {"", 0},
+      {"&X Rotate (回転+15ﾟ)", 10},   {"&X Rotate (回転-15ﾟ)", 13}, {"", 0},
+      {"&Y Rotate (回転+15ﾟ)", 11},   {"&Y Rotate (回転-15ﾟ)", 14}, {"", 0},
+      {"&Z Rotate (回転+15ﾟ)", 12},   {"&Z Rotate (回転-15ﾟ)", 15}, {"", 0},
+      {"&Zoom scale(拡大縮小)", 16},  {"&Tran. scale(任意移動)", 17}, {"", 0},
+      {"&Display_XY (平面001)", 19},  {"&Display_XZ (正面010)", 20}, {"&Display_YZ (側面100)", 21},
+      {"", 0},
+      {"&Display_ALL(全1 111)", 22},  {"&Display_XYZ(全2-111)", 23}, {"&View pt coor. (視点)", 24},
+  };
+  ASSERT_EQ(rt().menu_item_count(3), 31);
+  for (int k = 1; k <= 31; ++k) {
+    const auto& expected = items[k - 1];
+    SCOPED_TRACE(k);
+    start_runtime("menu 3 " + std::to_string(k) + "\nmouse left-up 1 1\n");
+    ASSERT_TRUE(shell_build_menus());
+    EXPECT_EQ(text(3, k), utf8_to_cp932(expected.text));
+    if (expected.flag == 0) continue;  // a separator cannot be chosen
+    areas().run_state_area.input_accepted_flag = true;
+    areas().menu_flag_area.menu_event_flag = false;
+    auto& d = areas().display_command_area;
+    d.display_flag.clear_all();
+    rt().open_text_window(11, "result");
+    try {
+      rt().wait_mouse(11, platform::mouse_left_up);
+    } catch (const platform::ProgramExit& e) {
+      FAIL() << "the wait ended the run with " << e.code;
+    }
+    for (int f = 1; f <= 24; ++f) EXPECT_EQ(d.display_flag(f), f == expected.flag) << "flag " << f;
+    EXPECT_EQ(areas().menu_flag_area.menu_event_flag, expected.flag != 0);
+  }
+}
+
 TEST_F(MenusTest, LanguageToggleTwiceGivesTheJapaneseTitles) {
   shell_menu_toggle_language(checked);
   EXPECT_TRUE(areas().menu_flag_area.language_flag);
