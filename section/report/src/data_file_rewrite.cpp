@@ -1,8 +1,10 @@
 // The rewrite of one settings block of the section data file, through the backup in the
-// result folder, and the rebuild of the input work copy.
+// result folder, and the rebuild of the input work copy. Both files are replaced only by the
+// atomic save: a failure midway leaves the data file as it was.
 #include <string>
 #include <vector>
 
+#include "kavo/atomic_save.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/runtime.hpp"
 #include "kavo/section/input/neighbour_services.hpp"
@@ -22,6 +24,33 @@ void refuse(std::string_view what, std::string_view path) {
                              platform::MsgIcon::stop);
 }
 
+const std::string& abandoned_text() { return "データファイルの書き直しを中止しました．データファイルは変更していません．"_sj; }
+
+// The reason also goes to the log: the settings writers that call this go on with the
+// settings in memory.
+SaveResult refused(const std::string& reason) {
+  platform::rt().note(reason);
+  return SaveResult::failure(reason);
+}
+
+// Lines without their ends, and each line's own end ("\r\n", "\n", or none for a last line
+// without one), so that a kept line is written back byte for byte.
+void split_lines(std::string_view bytes, std::vector<std::string>& lines, std::vector<std::string>& ends) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', start);
+    if (lf == std::string_view::npos) {
+      lines.emplace_back(bytes.substr(start));
+      ends.emplace_back();
+      break;
+    }
+    const std::size_t cut = lf > start && bytes[lf - 1] == '\r' ? lf - 1 : lf;
+    lines.emplace_back(bytes.substr(start, cut - start));
+    ends.emplace_back(bytes.substr(cut, lf + 1 - cut));
+    start = lf + 1;
+  }
+}
+
 bool starts_end(std::string_view line) {
   std::string_view t = trim_left(line);
   return t.starts_with("[END") || t.starts_with("[end");
@@ -38,41 +67,35 @@ std::size_t block_end(const std::vector<std::string>& lines, std::size_t at) {
   return lines.size();
 }
 
-bool rewrite_data_file_block(std::string_view keyword, const std::vector<std::string>& block,
-                             const LineReplacer& replace) {
+SaveResult rewrite_data_file_block(std::string_view keyword, const std::vector<std::string>& block,
+                                   const LineReplacer& replace) {
   auto& units = platform::rt().units();
   const std::string data_path = report_data_base_path() + ".ZOZ";
   const std::string backup_path = report_data_base_path() + "_計算結果\\"_sj + report_data_name() + "_ZOZ.BAK";
   units.close(data_unit);
   units.close(backup_unit);
 
-  if (!io_ok(units.open(data_unit, data_path, OpenMode::readwrite))) {
-    units.close(data_unit);
+  // The file is read whole and left open nowhere; a missing one is an error, never created.
+  std::string bytes;
+  std::string reason;
+  if (!read_whole_file(data_path, bytes, reason)) {
     refuse("INPUT File used for ZOVO zozudir = ", data_path);
-    return false;
+    return refused(reason);
   }
-  std::vector<std::string> old;
-  for (std::string line;;) {
-    IoStatus st = units.read_line(data_unit, line);
-    if (st == IoStatus::end_of_file) break;
-    if (!io_ok(st)) {
-      // A line that cannot be read would shorten the file: refuse instead.
-      units.close(data_unit);
-      refuse("INPUT File used for ZOVO zozudir = ", data_path);
-      return false;
-    }
-    old.emplace_back(trim_right(std::string_view(line).substr(0, safe_cut_length(line, 512))));
-  }
-  if (!io_ok(units.open(backup_unit, backup_path, OpenMode::write))) {
-    units.close(backup_unit);
-    units.close(data_unit);
+  // The backup holds exactly the bytes the rewrite starts from.
+  if (SaveResult saved = save_bytes(backup_path, bytes); !saved) {
     refuse("TEMP File used for ZOVO zozudir = ", " " + backup_path);
-    return false;
+    return refused(saved.reason);
   }
-  for (const auto& l : old) units.write_line(backup_unit, l);
-  units.close(backup_unit);
+
+  std::vector<std::string> old;
+  std::vector<std::string> old_ends;
+  split_lines(bytes, old, old_ends);
+  // New lines take the file's own line end (CR LF for an empty file).
+  const std::string line_end = old_ends.empty() || old_ends.front().empty() ? "\r\n" : old_ends.front();
 
   std::vector<std::string> out;
+  std::vector<std::string> out_ends;
   std::size_t end_all = std::string::npos;
   for (std::size_t i = 0; i < old.size();) {
     const std::string& line = old[i];
@@ -84,25 +107,32 @@ bool rewrite_data_file_block(std::string_view keyword, const std::vector<std::st
       BlockReplacement r = replace(old, i);
       if (r.consumed > 0) {
         out.insert(out.end(), r.lines.begin(), r.lines.end());
+        out_ends.insert(out_ends.end(), r.lines.size(), line_end);
         i += r.consumed;
         continue;
       }
     }
     if (end_all == std::string::npos && trim_left(line).starts_with("[END_ALL]")) end_all = out.size();
     out.push_back(line);
+    out_ends.push_back(old_ends[i]);
     ++i;
   }
   // Before "[END_ALL]", where the block readers (which stop there) find it.
-  out.insert(end_all == std::string::npos ? out.end() : out.begin() + static_cast<long>(end_all), block.begin(),
-             block.end());
-  units.close(data_unit);
-  if (!io_ok(units.open(data_unit, data_path, OpenMode::write))) {
-    units.close(data_unit);
-    refuse("INPUT File used for ZOVO zozudir = ", data_path);
-    return false;
+  const std::size_t at = end_all == std::string::npos ? out.size() : end_all;
+  out.insert(out.begin() + static_cast<long>(at), block.begin(), block.end());
+  out_ends.insert(out_ends.begin() + static_cast<long>(at), block.size(), line_end);
+
+  std::string written;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    written += out[i];
+    // Only the very last line may go without an end, as it did in the old file.
+    written += out_ends[i].empty() && i + 1 < out.size() ? line_end : out_ends[i];
   }
-  for (const auto& l : out) units.write_line(data_unit, l);
-  units.close(data_unit);
+  if (SaveResult saved = save_bytes(data_path, written); !saved) {
+    platform::rt().message_box(abandoned_text() + "\n" + saved.reason, "Write Error", platform::MsgButtons::ok,
+                               platform::MsgIcon::stop);
+    return refused(saved.reason);
+  }
 
   // Rebuild the input work copy so that later readers of this run see the new block.
   const int input = report_input_unit();
@@ -111,7 +141,7 @@ bool rewrite_data_file_block(std::string_view keyword, const std::vector<std::st
     units.close(input);
     refuse("INPUT File used for ZOVO zozudir = ", data_path);
     units.open(input, report_work_copy_path(), OpenMode::read);
-    return true;
+    return {};
   }
   const std::string work = report_work_copy_path();
   for (int attempt = 1;; ++attempt) {
@@ -123,14 +153,14 @@ bool rewrite_data_file_block(std::string_view keyword, const std::vector<std::st
     if (answer != platform::answer_ok || attempt >= 20) {
       units.close(input);
       units.open(input, work, OpenMode::read);
-      return true;
+      return {};
     }
   }
   zoz_make_work_copy(input, work_unit);
   units.close(input);
   units.close(work_unit);
   units.open(input, work, OpenMode::read);
-  return true;
+  return {};
 }
 
 }  // namespace kavo::section

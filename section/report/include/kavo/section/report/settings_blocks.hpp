@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kavo/atomic_save.hpp"
+
 namespace kavo::section {
 
 // ---- report settings ----------------------------------------------------------------------
@@ -32,18 +34,19 @@ void dwgcfg_write_bracket();
 
 // ---- the shared rewrite of a data-file block ------------------------------------------------
 // Rewrites the section data file through its backup in the result folder: every line is kept
-// (cut to 512 bytes, trailing blanks removed) except the old blocks whose first line begins
-// with `keyword`; `replace` may take over other lines (it returns the lines to write in their
+// byte for byte, with its own line end, except the old blocks whose first line begins with
+// `keyword`; `replace` may take over other lines (it returns the lines to write in their
 // place and how many lines it consumed, 0 to leave the line alone); the new block is placed
-// before "[END_ALL]" when the file has one, else at its end. Then the input work copy is
-// rebuilt. False when the data file or the backup could not be opened (nothing changed).
+// before "[END_ALL]" when the file has one, else at its end. Both files are replaced through
+// the atomic save. Then the input work copy is rebuilt. On failure (a missing data file
+// included) nothing is changed or created, the user is told, and the result says why.
 struct BlockReplacement {
   std::size_t consumed = 0;
   std::vector<std::string> lines;
 };
 using LineReplacer = std::function<BlockReplacement(const std::vector<std::string>& lines, std::size_t at)>;
-bool rewrite_data_file_block(std::string_view keyword, const std::vector<std::string>& block,
-                             const LineReplacer& replace = {});
+SaveResult rewrite_data_file_block(std::string_view keyword, const std::vector<std::string>& block,
+                                   const LineReplacer& replace = {});
 
 // Index one past the end of the block that starts at `at`: its first "[END"/"[end" line, or,
 // when another block header comes first, that header (which stays).
