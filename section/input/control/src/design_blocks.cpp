@@ -48,9 +48,9 @@ platform::DialogTemplate minimal_data_dialog_template() {
   auto label = [&t](std::string text, int x, int y, int w) {
     t.controls.push_back({0, ControlKind::label, std::move(text), {}, x, y, w, 10});
   };
-  // Combo boxes that take typed values: edit fields with their offered entries.
+  // Combo boxes that offer entries and take typed values.
   auto combo = [&t](int id, std::vector<std::string> items, int y) {
-    t.controls.push_back({id, ControlKind::edit, "", std::move(items), 110, y, 60, 80});
+    t.controls.push_back({id, ControlKind::editable_combo, "", std::move(items), 110, y, 60, 80});
   };
   label("自動設計に必要なデータは入力していません．継続方法を選択してください．"_sj, 8, 6, 300);
   label("１．終了した後各BLOCKのデータを入力してから計算します．"_sj, 8, 18, 300);

@@ -168,5 +168,10 @@ TEST_F(DesignBlocksTest, DataFileThatCannotBeOpenedIsNamedAndTheRunGoesOnUnchang
   EXPECT_FALSE(std::filesystem::exists(native_path(data_path_)));
 }
 
+// Its combos offer entries and take typed values; captions are labels beside them.
+TEST(MinimalDataDialog, DataIsBuiltAsAWindowCanShowIt) {
+  EXPECT_EQ(platform::dialog_layout_faults(minimal_data_dialog_template()), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace kavo::section
