@@ -14,8 +14,11 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The counter keeps two folders of one test apart.
+    static int counter = 0;
     path_ = std::filesystem::temp_directory_path() /
-            ("kavo_platform_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+            ("kavo_platform_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" +
+             info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -1,5 +1,7 @@
 #include "test_support.hpp"
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -21,14 +23,24 @@ void ProbeRuntime::open_viewer(ViewerKind kind, std::string_view target, bool wa
   HeadlessRuntime::open_viewer(kind, target, wait);
 }
 
-InputTest::InputTest() {
+std::filesystem::path unique_test_folder(std::string_view prefix) {
+  // mkdtemp makes the folder itself, so two runs of one test (ctest -j, two build folders)
+  // can never meet in the same place.
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  std::string name = std::string(prefix);
+  if (info) name += std::string("_") + info->test_suite_name() + "_" + info->name();
   for (auto& c : name)
     if (c == '/') c = '_';
-  dir_ = std::filesystem::temp_directory_path() / ("kavo_input_" + name);
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
+  std::string templ = (std::filesystem::temp_directory_path() / (name + "_XXXXXX")).string();
+  if (::mkdtemp(templ.data()) == nullptr) {
+    ADD_FAILURE() << "cannot make a temporary folder from " << templ;
+    return {};
+  }
+  return templ;
+}
+
+InputTest::InputTest() {
+  dir_ = unique_test_folder("kavo_input");
   guard_ = std::make_unique<AreasGuard>();
 }
 
@@ -38,7 +50,7 @@ InputTest::~InputTest() {
   runtime_.reset();
   guard_.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
 }
 
 std::string InputTest::sj(std::string_view utf8) { return utf8_to_cp932(utf8); }

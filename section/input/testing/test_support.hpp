@@ -29,6 +29,10 @@ class ProbeRuntime : public platform::HeadlessRuntime {
   std::vector<ViewerCall> viewer_calls;
 };
 
+// A new empty folder under the system's temporary folder, named after the running test; the
+// caller removes it.
+std::filesystem::path unique_test_folder(std::string_view prefix);
+
 class InputTest : public ::testing::Test {
  protected:
   InputTest();

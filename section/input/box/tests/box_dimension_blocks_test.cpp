@@ -147,6 +147,33 @@ TEST_F(BoxTest, AutomaticEffectiveWidthsOverAnIntermediateSupport) {
   EXPECT_DOUBLE_EQ(r(bt::effective_width, {1, 20, 1, 1}), in_span);
 }
 
+// The effective-width rules at the limits of their ratio ranges. At r = 0.02 and r = 0.3 the
+// support formula jumps (0.9978 b and 0.505 b against b and 0.5 b), so the value shows which
+// range a limit belongs to. At r = 0.3 the span formula and 0.15 l agree to the last bit only
+// when 0.15 l is used. (At r = 0.05 both span ranges give b exactly: nothing to tell apart.)
+TEST_F(BoxTest, EffectiveWidthRatioLimitsBelongToTheirRanges) {
+  struct Case {
+    double spacing_mm;
+    double at_support;  // two spans of 40 m: ll = 16 m at C11
+    const char* what;
+  };
+  const Case cases[] = {
+      {640.0, 0.32, "r = 0.02: b"},
+      {9600.0, 2.4, "r = 0.3: 0.15 l"},
+  };
+  for (const Case& c : cases) {
+    model(21, 4.0, {1, 11, 21});
+    spacing_all(c.spacing_mm);
+    box_effective_widths_automatic();
+    for (int fl = 1; fl <= 2; ++fl) EXPECT_EQ(r(bt::effective_width, {1, 11, fl, 1}), c.at_support) << c.what;
+  }
+  // One span of 10 m, half-width 3 m: r = 0.3 in the span formula.
+  model(3, 5.0, {1, 3});
+  spacing_all(6000.0);
+  box_effective_widths_automatic();
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(r(bt::effective_width, {1, k, 1, 1}), 1.5) << k;
+}
+
 TEST_F(BoxTest, CompletionSpreadsTheGivenWidths) {
   model(6, 10.0);
   WorkArray& w = wa(bt::effective_width);

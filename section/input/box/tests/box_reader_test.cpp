@@ -135,6 +135,39 @@ TEST_F(BoxReaderTest, AutomaticChangesFollowTheMomentSign) {
   EXPECT_EQ(wa(bt::rib_layout_count).integer(1, 1, 2, 2), 5);
 }
 
+// Two changes of the upper flange cancel when they lie less than 3.0 m apart; exactly 3.0 m
+// apart both stay. In panel C4-C5 the moment turns to hogging between the panel start and the
+// first transverse rib (at 1 m) and back before the third: the changes sit at the first rib
+// (into tension) and at the rib before the third (into compression).
+TEST_F(BoxReaderTest, ChangesExactlyThreeMetresApartStay) {
+  struct Case {
+    double second_rib_m;
+    std::int32_t changes;
+  };
+  for (const Case c : {Case{4.0, 2}, Case{3.9, 0}}) {
+    rib_tables(3, 8);
+    for (double& w : wa(bt::web_spacing).reals) w = 2000.0;
+    for (int p = 1; p <= 6; ++p) moment(p, -100.0);
+    // -40 s^2 + 220 s - 100: negative at 0 and 6 m, positive from 0.5 to 5 m.
+    for (int k = 1; k <= 2; ++k) {
+      wa(41).real(1, 4, k, 1, 2) = 220.0;
+      wa(41).real(1, 4, k, 1, 3) = -40.0;
+    }
+    wa(bt::cross_rib_count).integer(1, 4, 1) = 3;
+    wa(bt::cross_rib_position).real(1, 4, 1, 1, 3) = 1.0;
+    wa(bt::cross_rib_position).real(1, 4, 2, 1, 3) = c.second_rib_m;
+    wa(bt::cross_rib_position).real(1, 4, 3, 1, 3) = 6.0;
+    box_auto_rib_changes();
+    ASSERT_EQ(wa(bt::rib_change_count).integer(1, 1), c.changes) << c.second_rib_m;
+    if (c.changes == 2) {
+      EXPECT_EQ(wa(bt::rib_change_cross_line).integer(1, 1, 1), 4);
+      EXPECT_EQ(wa(bt::rib_change_cross_rib).integer(1, 1, 1), 1);
+      EXPECT_EQ(wa(bt::rib_change_cross_line).integer(1, 2, 1), 4);
+      EXPECT_EQ(wa(bt::rib_change_cross_rib).integer(1, 2, 1), 2);
+    }
+  }
+}
+
 TEST_F(BoxReaderTest, PrePassSizesAndWidths) {
   m.girder_other_heights.resize(1, 7, 6);
   m.box_web_other_heights.resize(1, 7, 6, 2);
