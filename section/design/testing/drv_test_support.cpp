@@ -13,9 +13,8 @@ namespace kavo::section::testing {
 namespace fs = std::filesystem;
 
 DriverTest::DriverTest() {
-  dir_ = fs::temp_directory_path() / ("kavo_drv_" + std::to_string(::getpid()) + "_" +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir_);
+  folder_ = std::make_unique<TestFolder>("drv");
+  dir_ = folder_->path();
   fs::create_directories(dir_ / fs::u8path("BRIDGE_計算結果"));
   guard_ = std::make_unique<AreasGuard>();
 }
@@ -25,7 +24,7 @@ DriverTest::~DriverTest() {
   scope_.reset();
   runtime_.reset();
   guard_.reset();
-  fs::remove_all(dir_);
+  folder_.reset();
 }
 
 std::string DriverTest::sj(std::string_view utf8) { return utf8_to_cp932(utf8); }

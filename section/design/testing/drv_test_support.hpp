@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "design_test_folder.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/drv_driver.hpp"
@@ -49,6 +50,7 @@ class DriverTest : public ::testing::Test {
   platform::HeadlessRuntime& runtime() { return *runtime_; }
 
  private:
+  std::unique_ptr<TestFolder> folder_;
   std::vector<std::string> calls_;
   std::unique_ptr<platform::HeadlessRuntime> runtime_;
   std::unique_ptr<platform::RuntimeScope> scope_;

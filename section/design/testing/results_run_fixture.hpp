@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design_test_folder.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -20,9 +21,7 @@ namespace kavo::section::testing {
 class RunFixture : public ::testing::Test {
  protected:
   RunFixture() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kavo_results_" + std::string(info->test_suite_name()) + "_" + info->name());
+    dir_ = unique_test_path("results");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "settings");
     start("");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "design_test_folder.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -40,14 +41,12 @@ class IndeterminateResultsTest : public ::testing::Test {
   AreasGuard guard;
   platform::HeadlessRuntime runtime{platform::HeadlessOptions{}};
   platform::RuntimeScope scope{runtime};
-  // Own folder per test process: tests run in parallel.
-  fs::path dir = fs::path(::testing::TempDir()) /
-                 ("comp_indeterminate_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // Own folder per test, removed with the fixture.
+  testing::TestFolder folder{"comp_indeterminate"};
+  fs::path dir = folder.path();
   std::vector<std::string> case_names = {"クリップ_不静定力", "乾燥収縮_不静定力", "温度差_不静定力", "ほか"};
 
   void SetUp() override {
-    fs::remove_all(dir);
     fs::create_directories(dir / "BR_計算結果" / "BR_不静定力_計算結果");
     auto& a = areas();
     a.run_file_names_area.input_base_path = path_text(dir / "BR");
@@ -65,6 +64,7 @@ class IndeterminateResultsTest : public ::testing::Test {
     allocate(ct::computed_moment, {2, 4, 4, 2});
     allocate(ct::computed_shear, {2, 4, 4, 2});
   }
+  void TearDown() override { runtime.units().close_all(); }
   void write(const std::string& suffix, const std::vector<unsigned char>& bytes) {
     std::ofstream(dir / "BR_計算結果" / "BR_不静定力_計算結果" / ("BR_不静定力" + suffix), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -52,6 +52,29 @@ void stop_on(ReadOutcome outcome, const char* routine) {
 
 }  // namespace
 
+BracketStageServices bracket_stage_services(std::function<DataFileOutcome(bool&, bool&, std::int32_t&)> save) {
+  BracketStageServices b;
+  b.read_cbd_grid = [](std::int32_t& e, bool&) {
+    int data = drv::input_unit(), chk = drv::check_listing_unit;
+    std::int32_t unused = 0, grl = areas().run_control_area.analysis_mode == 1 ? 1 : 0;
+    zoz_read_cbd_grid(data, chk, e, unused, grl);
+  };
+  b.reset_counts = [] {
+    auto& st = areas().stringer_input_area;
+    st.stringer_count = 0;
+    st.bracket_side_state = 0;
+  };
+  b.design = NotBuilt{"bracket_design_driver", "ブラケット・縦桁設計"};
+  b.save_design_input = [save = std::move(save)] {
+    // The rewrite with the designed values, not the pre-run backup alone.
+    bool first = true, rewrite = true;
+    std::int32_t mode = 1;
+    const DataFileOutcome o = save(first, rewrite, mode);
+    return o.end_program ? RunOutcome::stop(o.code, o.reason) : RunOutcome::ok();
+  };
+  return b;
+}
+
 DrvServices built_services() {
   DrvServices s;
   // ---- built ----------------------------------------------------------------------------------
@@ -159,21 +182,8 @@ DrvServices built_services() {
     stop_on(zoz_read_section_forces(readers), "zoz_read_section_forces");
   };
   s.strg_run_design = NotBuilt{"strg_run_design", "縦桁設計"};
-  s.bracket_run_from_driver = [] {
-    BracketStageServices b;
-    b.read_cbd_grid = [](std::int32_t& e, bool&) {
-      int data = drv::input_unit(), chk = drv::check_listing_unit;
-      std::int32_t unused = 0, grl = areas().run_control_area.analysis_mode == 1 ? 1 : 0;
-      zoz_read_cbd_grid(data, chk, e, unused, grl);
-    };
-    b.design = NotBuilt{"bracket_design_driver", "ブラケット・縦桁設計"};
-    b.save_design_input = [] {
-      bool first = false, rewrite = false;
-      std::int32_t mode = 1;
-      const DataFileOutcome o = zoz_save_design_input(first, rewrite, mode);
-      return o.end_program ? RunOutcome::stop(o.code, o.reason) : RunOutcome::ok();
-    };
-    const RunOutcome o = bracket_run_from_driver(b);
+  s.bracket_run_from_driver = [save = s.zoz_save_design_input] {
+    const RunOutcome o = bracket_run_from_driver(bracket_stage_services(save));
     if (!o.go_on) drv::stop_run(o.exit_status, o.reason);
   };
   s.zoz_read_sec_option_composite = [](Counter& e, Counter& w) { zoz_read_sec_option_composite(e, w); };

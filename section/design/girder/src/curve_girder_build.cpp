@@ -172,9 +172,12 @@ void level_curves(std::int32_t g, std::int32_t F, std::int32_t L) {
     return cubic(k, t);
   };
   for (int q = 3; q <= 4; ++q) {
-    if (q == 4 && box && a.box_girder_input_area.diaphragm_cross_fall_automatic == 1)
-      // The lower box lines follow the automatic cross-fall offsets of the diaphragms.
-      drv_stage_not_built("girder_spline_point_values", "箱桁下縁の自動横断勾配");
+    // The lower box lines follow the cross-fall offsets of the diaphragms, which come from the
+    // finished top levels of the upper box lines.
+    if (q == 4 && a.box_girder_input_area.diaphragm_cross_fall_automatic == 1) {
+      std::int32_t gg = g;
+      box_auto_diaphragm_cross_fall(gg);
+    }
     std::int32_t s = F;
     while (s < L) {
       std::int32_t e = L;
@@ -312,13 +315,18 @@ void girder_build_splines(std::int32_t& mode) {
     plan_pieces(ln);
     if (get0(m.girder_section_code, g) != 2.0) continue;
     for (std::int32_t b = 1; b <= 4; ++b) {
-      // Box lines 3 and 4 lie under lines 1 and 2 in plan; each pair belongs to one web line.
-      const std::int32_t web = b <= 2 ? b : b - 2;
-      const std::int32_t d = static_cast<std::int32_t>(get0(m.box_web_line, g, web));
+      // Every box line has its own deck line and plan points: the lower lines 3 and 4 of a box
+      // with inclined webs do not lie under the upper ones. A table that holds only the two
+      // upper lines (a box given by one pair of web names) serves lines 3 and 4 from lines 1
+      // and 2, as the web-name reader does.
+      const std::int32_t upper = b <= 2 ? b : b - 2;
+      const std::int32_t line_of_b = m.box_web_line.in_bounds({g, b}) ? b : upper;
+      const std::int32_t coord_of_b = m.box_web_point_xyz.in_bounds({g, F, 1, b}) ? b : upper;
+      const std::int32_t d = static_cast<std::int32_t>(get0(m.box_web_line, g, line_of_b));
       PlanLine bl = ln;
       bl.break_mark = [&, d](std::int32_t k) { return get0(m.line_break_mark, d, k, 1) == 1.0; };
       bl.station = [&, g, b](std::int32_t p) { return get0(m.web_point_station, g, p, b); };
-      bl.value = [&, g, web](std::int32_t p, int q) { return get0(m.box_web_point_xyz, g, p, q, web); };
+      bl.value = [&, g, coord_of_b](std::int32_t p, int q) { return get0(m.box_web_point_xyz, g, p, q, coord_of_b); };
       bl.start_station = get0(m.web_point_station, g, F, b) - get0(m.box_end, g, b, 1);
       bl.end_station = get0(m.web_point_station, g, L, b) + get0(m.box_end, g, b, 2);
       for (int q = 1; q <= 2; ++q) {

@@ -192,6 +192,196 @@ TEST(GirderEvalSpline, ZonesLongerThanTheirPanelMoveOn) {
   EXPECT_DOUBLE_EQ(z(1, 1, 1), 0.0);
 }
 
+// A box girder on the x axis, points 10 m apart, its top on a 2 % grade at level 10 at the
+// first point, 2.0 m high; web lines 1 and 2 at y = -1 and +1 on deck lines 1 and 2, the lower
+// box lines 3 and 4 inset to y = -0.7 and +0.7 on deck lines 3 and 4 (inclined webs). Web 1 is
+// 0.02 m lower than the girder line, web 2 0.02 m higher.
+void box_girder(int n) {
+  one_girder(n, [](int p, double& s, double& x, double& y) {
+    s = 10.0 * (p - 1);
+    x = s;
+    y = 0.0;
+  });
+  auto& a = areas();
+  auto& m = a.main_girder_model_area;
+  a.girder_grid_area.box_girder = true;
+  a.girder_grid_area.line_count = 4;
+  m.girder_section_code(1) = 2;
+  m.box_web_line.resize(1, 4);
+  m.web_point_station.resize(1, n, 4);
+  m.box_web_point_xyz.resize(1, n, 3, 4);
+  m.box_height_offset.resize(1, n, 4);
+  m.box_end.resize(1, 4, 4);
+  m.line_break_mark.resize(4, n, 2);
+  m.line_end_point.resize(4, 4, 3);
+  const double y_of[4] = {-1.0, 1.0, -0.7, 0.7};
+  for (int b = 1; b <= 4; ++b) {
+    m.box_web_line(1, b) = b;
+    m.box_end(1, b, 1) = m.box_end(1, b, 2) = 0.5;
+    m.line_end_point(3, b, 1) = -0.5;
+    m.line_end_point(4, b, 1) = 10.0 * (n - 1) + 0.5;
+    m.line_end_point(3, b, 2) = m.line_end_point(4, b, 2) = y_of[b - 1];
+  }
+  m.girder_end(1, 1) = m.girder_end(1, 2) = 0.5;
+  m.girder_end_point(3, 1, 1) = -0.5;
+  m.girder_end_point(4, 1, 1) = 10.0 * (n - 1) + 0.5;
+  for (int p = 1; p <= n; ++p) {
+    const double s = 10.0 * (p - 1);
+    m.girder_point_xyz(1, p, 3) = 10.0 + 0.02 * s;
+    m.girder_height(1, p) = 2.0;
+    for (int b = 1; b <= 4; ++b) {
+      m.web_point_station(1, p, b) = s;
+      m.box_web_point_xyz(1, p, 1, b) = s;
+      m.box_web_point_xyz(1, p, 2, b) = y_of[b - 1];
+    }
+    m.box_height_offset(1, p, 1) = 0.02;
+    m.box_height_offset(1, p, 2) = -0.02;
+    m.box_height_offset(1, p, 3) = m.box_height_offset(1, p, 4) = 0.5;  // as read from the input
+  }
+}
+
+// A work array of reals with the given extents, every element 7.
+void real_table(int number, std::initializer_list<long> extents) {
+  WorkArray& w = areas().work_array_area(number);
+  w = WorkArray{};
+  w.rank = extents.size();
+  std::size_t size = 1, k = 0;
+  for (long x : extents) {
+    w.lower[k] = 1;
+    w.extent[k++] = x;
+    size *= static_cast<std::size_t>(x);
+  }
+  w.allocated = true;
+  w.reals.assign(size, 7.0);
+}
+
+double box_plan(int b, int q, int j, double t) {
+  const auto& c = areas().girder_line_spline_area.box_line_coeffs;
+  return c(1, j + 1, b, q, 1) + t * (c(1, j + 1, b, q, 2) + t * (c(1, j + 1, b, q, 3) + t * c(1, j + 1, b, q, 4)));
+}
+
+TEST(GirderBuildSplines, LowerBoxLinesTakeTheirOwnPlanPointsAndDeckLines) {
+  AreasGuard guard;
+  box_girder(4);
+  auto& m = areas().main_girder_model_area;
+  std::int32_t mode = 1;
+  girder_build_splines(mode);
+  const double y_of[4] = {-1.0, 1.0, -0.7, 0.7};
+  for (int b = 1; b <= 4; ++b) {
+    // Interval 0 starts at the start point of the line's own deck line, the inner ones run
+    // through the line's own points.
+    EXPECT_NEAR(box_plan(b, 2, 0, 0.0), y_of[b - 1], 1e-12) << b;
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_NEAR(box_plan(b, 2, j, 4.0), y_of[b - 1], 1e-12) << b << " " << j;
+      EXPECT_NEAR(box_plan(b, 1, j, 4.0), 10.0 * (j - 1) + 4.0, 1e-9) << b << " " << j;
+    }
+  }
+  // One point of line 3 moves; line 1 above it stays straight.
+  m.box_web_point_xyz(1, 2, 2, 3) = -0.5;
+  girder_build_splines(mode);
+  EXPECT_NEAR(box_plan(1, 2, 2, 0.0), -1.0, 1e-12);
+  EXPECT_NEAR(box_plan(1, 2, 1, 5.0), -1.0, 1e-12);
+  EXPECT_NEAR(box_plan(3, 2, 2, 0.0), -0.5, 1e-12);
+  // A box given by one pair of web names keeps lines 3 and 4 on the points of lines 1 and 2.
+  m.box_web_point_xyz.resize(1, 4, 3, 2);
+  m.box_web_line.resize(1, 2);
+  m.box_web_line(1, 1) = 1;
+  m.box_web_line(1, 2) = 2;
+  for (int p = 1; p <= 4; ++p)
+    for (int w = 1; w <= 2; ++w) {
+      m.box_web_point_xyz(1, p, 1, w) = 10.0 * (p - 1);
+      m.box_web_point_xyz(1, p, 2, w) = y_of[w - 1];
+    }
+  girder_build_splines(mode);
+  for (int b = 1; b <= 4; ++b)
+    for (int j = 0; j <= 3; ++j) EXPECT_NEAR(box_plan(b, 2, j, 1.0), y_of[(b - 1) % 2], 1e-12) << b << " " << j;
+}
+
+TEST(GirderBuildSplines, AutomaticDiaphragmCrossFallFeedsTheLowerBoxLines) {
+  // Web w meets the square section of each point d_w past its point on the cross line; on the
+  // 2 % grade the top of web w rises 0.02 d_w there. Nearly opposite rises (|sum| <= 0.1 mm)
+  // take their mean magnitude with their own signs, and a mean of at most 0.1 mm is none.
+  struct Case {
+    double d1, d2;
+    const char* rule;
+    double off3, off4;  // box_height_offset (., ., 3..4) after the build
+  };
+  const std::vector<Case> cases = {
+      {0.5, -0.497, "", 0.00997, -0.00997},  // 0.010 and -0.00994: sum 0.06 mm
+      {0.5, -0.4, "", 0.010, -0.008},        // sum 2 mm: kept as they are
+      {0.004, -0.004, "", 0.0, 0.0},         // 0.08 mm each way: none
+      {0.5, -0.497, "DIAGONAL", 0.5, 0.5},   // the diaphragm-direction values are not computed
+  };
+  for (const Case& c : cases) {
+    AreasGuard guard;
+    box_girder(3);
+    auto& a = areas();
+    a.run_control_area.box_step_line_rule = c.rule;
+    real_table(414, {1, 6});
+    real_table(165, {1, 3, 4});
+    for (int p = 1; p <= 3; ++p) {
+      a.work_array_area(414).real(1, 2 * p - 1) = c.d1;
+      a.work_array_area(414).real(1, 2 * p) = c.d2;
+    }
+    std::int32_t mode = 0;
+    ASSERT_NO_THROW(girder_build_splines(mode)) << "a box girder with the automatic cross-fall reaches the build";
+    const bool computed = std::string(c.rule).empty();
+    auto& m = a.main_girder_model_area;
+    for (int p = 1; p <= 3; ++p) {
+      EXPECT_NEAR(m.box_height_offset(1, p, 3), c.off3, 1e-12) << c.d2 << " " << p;
+      EXPECT_NEAR(m.box_height_offset(1, p, 4), c.off4, 1e-12) << c.d2 << " " << p;
+      // The same values are the lower-flange columns of the diaphragm-direction table.
+      EXPECT_NEAR(a.work_array_area(165).real(1, p, 3), computed ? c.off3 : 7.0, 1e-12);
+      EXPECT_NEAR(a.work_array_area(165).real(1, p, 4), computed ? c.off4 : 7.0, 1e-12);
+      EXPECT_EQ(a.work_array_area(165).real(1, p, 1), 7.0) << "the upper-flange columns stay";
+    }
+    std::int32_t g = 1, r = 1, kind = 1;
+    const auto level = [&](std::int32_t q, std::int32_t web, std::int32_t k, double t) {
+      double v = 0;
+      r = web;
+      kind = k;
+      girder_eval_spline(g, q, r, kind, t, v);
+      return v;
+    };
+    // Top of web 1: 10 + 0.02 s - 0.02; bottom of box line 3 (web 1) and 4 (web 2):
+    // 10 + 0.02 s - 2.0 less the offset.
+    for (const auto& [q, t] : std::vector<std::pair<std::int32_t, double>>{{1, 0.0}, {2, 0.0}, {2, 5.0}, {3, 0.0}}) {
+      const double s = 10.0 * (q - 1) + t;
+      EXPECT_NEAR(level(q, 1, 1, t), 10.0 + 0.02 * s - 0.02, 1e-9) << q << " " << t;
+      EXPECT_NEAR(level(q, 1, 2, t), 8.0 + 0.02 * s - c.off3, 1e-9) << c.d2 << " " << q << " " << t;
+      EXPECT_NEAR(level(q, 2, 2, t), 8.0 + 0.02 * s - c.off4, 1e-9) << c.d2 << " " << q << " " << t;
+    }
+  }
+}
+
+TEST(GirderBuildSplines, CrossFallIsLeftAloneWithoutTheSwitchOrOutsideMainBoxGirders) {
+  for (int variant = 0; variant < 3; ++variant) {
+    AreasGuard guard;
+    box_girder(3);
+    auto& a = areas();
+    auto& m = a.main_girder_model_area;
+    real_table(414, {1, 6});  // crossings of 7 m would give rises of 0.14 m
+    std::int32_t mode = 0;
+    if (variant == 0) {
+      a.box_girder_input_area.diaphragm_cross_fall_automatic = 0;
+      girder_build_splines(mode);
+      // The lower lines keep the offsets read from the input.
+      std::int32_t g = 1, q = 2, r = 1, kind = 2;
+      double t = 0.0, v = 0.0;
+      girder_eval_spline(g, q, r, kind, t, v);
+      EXPECT_NEAR(v, 8.2 - 0.5, 1e-9);
+    } else {
+      girder_build_splines(mode);
+      m.box_height_offset(1, 2, 3) = 0.5;
+      if (variant == 1) m.girder_code(1) = 1;  // not a main girder
+      if (variant == 2) m.girder_section_code(1) = 1;  // not a box girder
+      std::int32_t g = 1;
+      box_auto_diaphragm_cross_fall(g);
+    }
+    EXPECT_EQ(m.box_height_offset(1, 2, 3), 0.5) << variant;
+  }
+}
+
 TEST(DeckLineSplines, OneAndTwoCrossLinesGetStraightExtensions) {
   AreasGuard guard;
   auto& a = areas();

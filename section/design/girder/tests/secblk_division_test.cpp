@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "design_test_folder.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -19,8 +20,7 @@ namespace {
 class Division : public ::testing::Test {
  protected:
   Division() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (std::string("kavo_secblk_") + info->name());
+    dir_ = testing::unique_test_path("secblk");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

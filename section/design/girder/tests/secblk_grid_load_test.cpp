@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "design_test_folder.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -22,8 +23,7 @@ namespace {
 class GridLoad : public ::testing::Test {
  protected:
   GridLoad() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (std::string("kavo_gridload_") + info->name());
+    dir_ = testing::unique_test_path("gridload");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::HeadlessOptions o;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "design_test_folder.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -201,9 +202,7 @@ class SizingISectionTest : public ::testing::Test {
     o.program_name = "sizing-test";
     runtime_ = std::make_unique<platform::HeadlessRuntime>(o);
     scope_ = std::make_unique<platform::RuntimeScope>(*runtime_);
-    const auto dir = std::filesystem::temp_directory_path() / "kavo_sizing_test";
-    std::filesystem::create_directories(dir);
-    s.check_path = path_text(dir / "RUN.CHK");
+    s.check_path = path_text(folder_ / "RUN.CHK");
     runtime_->units().open(1003, s.check_path, OpenMode::write);
     // SM400 girder 1.2 m high, 300 x 20 flanges, 9 mm web, fixed points 4 m.
     s.height = 1.2;
@@ -222,6 +221,7 @@ class SizingISectionTest : public ::testing::Test {
     s.min_flange_width_mm = 250;
   }
   ~SizingISectionTest() override { runtime_->units().close_all(); }
+  testing::TestFolder folder_{"sizing"};
   AreasGuard guard_;
   std::unique_ptr<platform::HeadlessRuntime> runtime_;
   std::unique_ptr<platform::RuntimeScope> scope_;

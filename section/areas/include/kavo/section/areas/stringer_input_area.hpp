@@ -9,6 +9,11 @@
 namespace kavo::section {
 
 struct StringerInputArea {
+  // Stringers of the run (0 or less: none), and where brackets stand: 0 none, 1 left side
+  // only, 2 right only, 3 both, 99 entered without side stringers. The bracket and stringer
+  // stage starts both from 0.
+  std::int32_t stringer_count = 0;
+  std::int32_t bracket_side_state = 0;
   Array1<std::int32_t> first_point;  // (s), [STRINGER_RANGE] 641
   Array1<std::int32_t> last_point;   // (s)
   Array2<std::int32_t> point_kind;   // (i, s): below 2 a main point

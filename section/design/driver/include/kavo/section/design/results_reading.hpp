@@ -11,6 +11,7 @@
 #include "kavo/fixed_text.hpp"
 #include "kavo/section/input/results_digest.hpp"
 #include "kavo/section/input/results_files.hpp"
+#include "kavo/section/datafile/save_design_input.hpp"
 #include "kavo/section/input/results_blocks.hpp"
 
 namespace kavo::section {
@@ -112,5 +113,9 @@ struct BracketStageServices {
   std::function<RunOutcome()> save_design_input;                        // zoz_save_design_input(-1, -1, 1)
 };
 RunOutcome bracket_run_from_driver(const BracketStageServices& services);
+// The stage's services as the design run wires them: [CBD_GRID] of the work copy, the
+// stringer count and bracket side state set to 0, the bracket design, and the rewrite of the
+// data file through save in its rewrite mode (-1, -1, 1: rewrite, first copy only, notes).
+BracketStageServices bracket_stage_services(std::function<DataFileOutcome(bool&, bool&, std::int32_t&)> save);
 
 }  // namespace kavo::section

@@ -22,6 +22,12 @@ void girder_eval_spline(std::int32_t& g, std::int32_t& q, std::int32_t& r, std::
 // mode 1: plan curves only; any other value: plan and level curves.
 void girder_build_splines(std::int32_t& mode);
 
+// Diaphragm-direction cross-fall differences of box girder g (the curve build's
+// girder_spline_point_values): the rise of each web's top level from its point on the cross
+// line to the point's square section, into box_height_offset (g, p, 3..4) and columns 3..4 of
+// the diaphragm cross-fall table. Needs the finished top-level curves of the box lines.
+void box_auto_diaphragm_cross_fall(std::int32_t& g);
+
 // Coordinate curves x, y, z of every deck line over its stations.
 void deck_line_splines();
 
