@@ -36,8 +36,9 @@ struct MainGirderModelArea {
   std::int32_t segment_count = 0;
   Array1<std::int32_t> segment_first;
   Array1<std::int32_t> segment_last;
-  // Web lines (grid line numbers) of box girder g, 1 left and 2 right; 0 when none.
-  Array2<std::int32_t> box_web_line;  // (g, 1..2)
+  // Web lines (grid line numbers) of box girder g: box lines 1 left and 2 right at the upper
+  // flange, 3 and 4 at the lower flange (the same lines unless a second pair is given).
+  Array2<std::int32_t> box_web_line;  // (g, 1..4)
 
   // Field splices of each girder in order along it, from the splice-point processing.
   Array1<std::int32_t> splice_count;          // (g)
@@ -178,7 +179,7 @@ struct MainGirderModelArea {
   Array2<double> girder_point_station;       // (g, k) m along the girder line, 0 at its first point
   Array3<double> web_point_station;          // (g, k, 1..4) m; 1 and 2 along web 1 and 2 of a box girder
   Array3<double> girder_point_xyz;           // (g, k, 1..3) plan x, y and level, m
-  Array4<double> box_web_point_xyz;          // (g, k, 1..3, web side 1..2), m
+  Array4<double> box_web_point_xyz;          // (g, k, 1..3, box line 1..4), m; 1 and 2 the webs
   Array4<double> flange_fixed_distance;      // (g, k, side, 1..4) m: upper, lower, curved upper, curved lower
   Array2<double> point_radius;               // (g, k) m, signed; 0 straight
   Array1<std::int32_t> curved_girder_flag;   // (g) 1 curved
