@@ -1,6 +1,8 @@
 // Number forms and line forms of the drawing-file line discipline.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "kavo/section/drawing/dxf/dxf_tags.hpp"
 
 namespace kavo::section {
@@ -59,6 +61,26 @@ TEST(DxfTagWriter, LineFormsAndHandleNormalisation) {
   const std::vector<std::string> want = {" 0", "SECTION", " 70", " 0", "330", "9985",
                                          "   5", "5F", " 3", " ", " 4", "", "350", "63"};
   EXPECT_EQ(c.lines, want);
+}
+
+
+// A fixed group whose code holds a handle or a pointer writes its value without the free line's
+// blank (readers compare handles as written); every other code keeps the blank it is given.
+TEST(DxfTagWriter, FixedGroupsTrimOnlyHandleCodes) {
+  const std::pair<std::int16_t, bool> cases[] = {
+      {5, true},    {105, true},  {320, true},  {330, true},  {340, true},  {350, true},   {360, true},
+      {369, true},  {390, true},  {399, true},  {480, true},  {481, true},  {1005, true},  {4, false},
+      {6, false},   {104, false}, {106, false}, {319, false}, {370, false}, {389, false},  {400, false},
+      {479, false}, {482, false}, {1004, false}, {1006, false}};
+  for (auto [code, handle] : cases) {
+    Collect c;
+    DxfTagWriter w(c);
+    const DxfFixedGroup g[] = {{1, code, 1, "1A"}};
+    w.fixed(g);
+    ASSERT_EQ(c.lines.size(), 2u);
+    EXPECT_EQ(c.lines[0], " " + std::to_string(code));
+    EXPECT_EQ(c.lines[1], handle ? "1A" : " 1A") << code;
+  }
 }
 
 }  // namespace
