@@ -281,6 +281,22 @@ TEST(DialogScript, NewActionsParseAndBadFormsAreSyntaxErrors) {
   }
 }
 
+// One runtime driven through two dialogs, the script of the second added after the first.
+TEST(DialogScript, LinesAddedLaterAnswerLaterWaits) {
+  HeadlessRuntime runtime(options_with("dialog select 10 1\ndialog press 20\n", true));
+  RuntimeScope scope(runtime);
+  Settings first, second;
+  DialogValues values;
+  EXPECT_EQ(rt().run_dialog(first.t, first.callback(), &values), 1);
+  EXPECT_EQ(values.text(10), "0.25");
+  EXPECT_NE(runtime.add_script("dialog spin 13 up\n\"unclosed"), "");  // refused whole
+  EXPECT_NE(runtime.add_script("dialog spin 13 up\ndialog spin 13 sideways\n").find("line 2"), std::string::npos);
+  EXPECT_EQ(runtime.add_script("# second dialog\ndialog spin 13 up\ndialog press 21\n"), "");
+  EXPECT_EQ(rt().run_dialog(second.t, second.callback(), &values), 2);
+  EXPECT_EQ(values.position(13), 26);
+  EXPECT_EQ(runtime.unused_script_lines(), 0);
+}
+
 // ---- layout check ---------------------------------------------------------------------------
 
 TEST(DialogLayout, SoundDataHasNoFaults) {
