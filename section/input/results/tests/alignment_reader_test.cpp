@@ -202,6 +202,41 @@ TEST_F(Alignment, Ll2BarRowsTakeOverTheRest) {
   EXPECT_EQ(l[0].rfind("Error in file: ", 0), 0u);
 }
 
+// A listing prints its values right-aligned in their columns, with the neighbouring fields
+// close by: a value that fills its columns to the last one, between a field that ends in the
+// column before and one that starts in the column after, reads the same as a left-aligned one.
+TEST_F(Alignment, Ll2ValuesRightAlignedInTheirColumns) {
+  struct Case {
+    bool bar;          // "│    │" rows: value in columns 96-105, else 98-107
+    std::size_t shift;  // 1 when no line has the section mark in columns 80-87
+  };
+  for (const Case c : {Case{false, 0}, Case{false, 1}, Case{true, 0}, Case{true, 1}}) {
+    load("T\n", "answer no\n");
+    model();
+    abd("LINE_FILE  ROAD.LL2  LL2");
+    const std::size_t s = c.shift, first = (c.bar ? 96 : 98) + s;
+    auto row = [&](const char* name, const char* value10) {
+      ColumnLine l;
+      if (c.bar) l.at(10 + s, "│    │").at(18 + s, name);
+      else l.at(28 + s - std::string(name).size(), name);
+      return l.at(first - 10, "   999.999").at(first, value10).at(first + 10, "-88888.888").str() + "\n";
+    };
+    std::string body = ColumnLine().at(80 + s, "横 断 面").at(96 + s, "断面Ａ").str() + "\n";
+    body += row("G1", "   100.125") + row("G2", "1234.56789") + row("L1", "   -12.5  ");
+    body += ColumnLine().at(80 + s, "横 断 面").at(96 + s, "断面Ｂ").str() + "\n";
+    body += row("G1", "     120.0") + row("L1", "    -40.25");
+    file("BRIDGE.LL2", body);
+    const std::string what = std::string(c.bar ? "bar rows" : "plain rows") + (s ? ", shifted" : "");
+    ASSERT_EQ(drv_read_alignment_file(), ReadOutcome::go_on) << what;
+    for (const std::string& l : listing()) EXPECT_EQ(l.rfind("Error in file", 0), std::string::npos) << what;
+    EXPECT_DOUBLE_EQ(t().girder_section_distance(1, 1), 100.125) << what;
+    EXPECT_DOUBLE_EQ(t().girder_section_distance(2, 1), 1234.56789) << what;
+    EXPECT_DOUBLE_EQ(t().line_section_distance(1, 1), 12.5) << what;
+    EXPECT_DOUBLE_EQ(t().girder_section_distance(1, 2), 120.0) << what;
+    EXPECT_DOUBLE_EQ(t().line_section_distance(1, 2), 40.25) << what;
+  }
+}
+
 TEST_F(Alignment, WithoutAnAlignmentFile) {
   // No .ABD: the switch goes off and nothing is computed.
   load("T\n");
