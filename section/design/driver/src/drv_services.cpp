@@ -104,9 +104,9 @@ DrvServices built_services() {
   s.zoz_read_class_blocks = [] { zoz_read_class_blocks(); };
   s.read_analysis_scratch_file = [] { drv_read_analysis_scratch_file(); };
   s.zoz_read_fatigue_blocks = [](Counter& e, Counter&) { zoz_read_fatigue_blocks(e, 0); };
-  s.zoz_read_section_force_rows = [](Counter& e, Counter&, int kind) {
+  s.zoz_read_section_force_rows = [](Counter& e, Counter& w, int kind) {
     int input = drv::input_unit(), check = drv::check_listing_unit;
-    zoz_read_section_force_rows(input, check, e, kind);
+    zoz_read_section_force_rows(input, check, e, w, kind);
   };
   s.zoz_read_splice_method_blocks = [] {
     auto& a = areas();

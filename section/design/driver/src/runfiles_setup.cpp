@@ -10,6 +10,7 @@
 #include "kavo/section/design/results_reading.hpp"
 #include "kavo/section/input/block_frame.hpp"
 #include "kavo/section/input/runfiles.hpp"
+#include "kavo/section/input/work_copy_check.hpp"
 #include "kavo/section/shell/shell.hpp"
 
 namespace kavo::section {
@@ -153,9 +154,13 @@ RunOutcome zoz_setup_file_names() {
 
   // 11. The work copy from the data file; unit 1001 reads it from here on.
   units.rewind(first_run_unit);
-  zoz_make_work_copy(first_run_unit, work_copy_unit);
+  const WorkCopyCheck copy = zoz_make_checked_work_copy(first_run_unit, work_copy_unit);
   units.close(first_run_unit);
   units.close(work_copy_unit);
+  // A data file that would be read wrong ends the run here, before any mode reads a block.
+  const ReadOutcome refused =
+      zoz_report_work_copy_check(copy, units_area.run_file_unit[2], names.check_listing_path.trimmed_str());
+  if (refused != ReadOutcome::go_on) return RunOutcome::stop(exit_status(refused), copy.reason);
   if (units.open(first_run_unit, work_copy, OpenMode::read) != IoStatus::ok)
     return RunOutcome::stop(pf::exit_file_error, "the input work copy cannot be read: " + cp932_to_utf8(work_copy));
 

@@ -15,6 +15,7 @@
 #include "kavo/section/input/code_number.hpp"
 #include "kavo/section/input/ctrl_option_rows.hpp"
 #include "kavo/section/screen/progress.hpp"
+#include "secblk_support.hpp"
 
 namespace kavo::section {
 
@@ -63,14 +64,16 @@ void set_run_control_defaults(RunControlArea& r) {
 
 // ---- [SEC_V_STIFF]: the vertical-stiffener dimension ---------------------------------------
 
+// The slots per panel that the stiffener tables need: the largest count of a 313 row (at
+// least 5) plus 3. The count is the row's eighth field; a cross-line name that happens to be
+// a number is no count.
 std::int32_t vertical_stiffener_dimension(int input_unit, int check_unit) {
   std::int32_t dim = 5;
   BlockReader block({{"[SEC_V_STI", "[sec_v_sti"}, true, 0, {}}, input_unit, check_unit);
   if (block.find()) {
     while (block.next()) {
-      std::string a, b;
       std::int32_t n = 0;
-      if (block.read(a, b, n) == IoStatus::ok && n > dim) dim = n;
+      if (secblk::v_stiff_row_count(block.line(), n) && n > dim && n <= secblk::v_stiff_count_limit) dim = n;
     }
   }
   return dim + 3;
@@ -189,7 +192,7 @@ void read_sec_control(int input_unit, int check_unit, std::int32_t& errors, std:
   BlockReader block({{"[SEC_CONT", "[sec_cont"}, true, 300, {}}, input_unit, check_unit);
   if (!block.find()) return;
   const std::string label = "301.[SEC_control]";
-  const std::string warn_tail = "を入力して下さい． input it 301.[SEC_control]"_sj;
+  const std::string warn_tail = "を入力して下さい． input it in 301.[SEC_control]"_sj;
   OptionRows rows{block, check_unit, errors, warnings, " Error: Unknown input it 301.[SEC_CONTROL] ", label};
   while (block.next()) {
     const std::string& line = block.line();
@@ -312,7 +315,7 @@ void read_sec_control(int input_unit, int check_unit, std::int32_t& errors, std:
       if (begins_with(v, "死"_sj)) r.type_force_for_curved_girder = "死荷重"_sj;
       else if (begins_with(v, "前"_sj)) r.type_force_for_curved_girder = "前死  "_sj;
       else if (begins_with(v, "全"_sj)) r.type_force_for_curved_girder = "全荷重"_sj;
-      else rows.warn(" Warning: 死荷 or 全荷重 or 前死を入力して下さい． input it 301.[SEC_control]"_sj);
+      else rows.warn(" Warning: 死荷 or 全荷重 or 前死を入力して下さい． input it in 301.[SEC_control]"_sj);
     }
     if (key("MAX_H_STIFF") && rows.read3()) {
       const std::string rest(trim_left(text_after_fields(line, 2)));

@@ -135,7 +135,6 @@ void read_sec_option_splice(int input_unit, int check_unit, std::int32_t& errors
                             SpliceConditionArea& s, std::int32_t automatic_splice) {
   BlockSpec reader_spec{{"[SEC_OPTION_SP", "[sec_option_sp"}, true, 300, {}};
   BlockReader block(reader_spec, input_unit, check_unit);
-  block.set_line_length(2048);  // a gap row may name up to 200 splices
   if (!block.find()) return;
   const std::string label = "303.[SEC_OPTION_SPLICE]";
   const std::string tail = "を入力して下さい． input it 303.[SEC_OPTION_SPLICE]"_sj;

@@ -262,11 +262,9 @@ void write_error_box(std::string text) {
                              platform::MsgIcon::stop);
 }
 
-std::string cut_line(std::string_view line) {
-  // Lines keep at most the reader's 512 bytes, never cut inside a double-byte character.
-  std::string_view t = trim_right(line);
-  return std::string(t.substr(0, safe_cut_length(t, line_buffer_length)));
-}
+// Lines are copied whole: a row the program wrote longer than any reader buffer (gap rows of
+// 2048 bytes) must come back as it was.
+std::string kept_line(std::string_view line) { return std::string(trim_right(line)); }
 
 }  // namespace
 
@@ -294,7 +292,7 @@ ReadOutcome zoz_add_default_blocks(bool s, bool h, bool v, std::int32_t splice_m
   std::vector<std::string> lines;
   std::string line;
   while (units.read_line(data_unit, line) == IoStatus::ok) {
-    lines.push_back(cut_line(line));
+    lines.push_back(kept_line(line));
     units.write_line(backup_unit, lines.back());
   }
   units.close(data_unit);

@@ -210,8 +210,8 @@ TEST_F(CtrlControlTest, KeysOf301WithTheirValueRules) {
        "UNKNOWN_KEY x y\n"
        "[END]\n"
        "[SEC_V_STIFF] 313.\n"
-       "I桁 100 10\n"
-       "両腹板 100 12\n"
+       "  G1 G4 A1 A2 I桁 130 10 3 等間隔\n"
+       "  G1 G4 A2 A3 I桁 130 10 12 1 2 3 4 5 6 7 8 9 10 11 12\n"
        "[END]\n");
   Counts c;
   EXPECT_EQ(run(c), ReadOutcome::go_on);
@@ -257,6 +257,30 @@ TEST_F(CtrlControlTest, KeysOf301WithTheirValueRules) {
   EXPECT_TRUE(listing().empty());  // an unknown key is passed over in silence
 }
 
+// The stiffener tables get the largest count of the 313 rows (at least 5) plus 3 slots per
+// panel. The count is the row's eighth field: a cross-line name that is a number is no count.
+TEST_F(CtrlControlTest, StiffenerSlotsComeFromTheCountsOfThe313Rows) {
+  const struct {
+    const char* rows;
+    std::int32_t slots;
+  } cases[] = {
+      {"", 8},
+      {"  自動取得(YES_NO)  NO\n  G1 G4 A1 A2 I桁 130 10 3 等間隔\n", 8},
+      {"  G1 G4 20 21 I桁 130 10 3 等間隔\n", 8},    // numbered cross lines
+      {"  G1 G4 A1 A2 I桁 130 10 7 等間隔\n  G1 G4 A2 A3 I桁 130 10 2\n", 10},
+      {"  G1,G4,A1,A2,両腹板,130,10,9\n", 12},
+      {"  G1 G4 A1 A2 I桁 130 10\n", 8},             // no count: the reader reports the row
+      {"  G1 G4 A1 A2 I桁 130 10 100 等間隔\n", 103},
+      {"  G1 G4 A1 A2 I桁 130 10 3000 等間隔\n", 8},  // past the limit: refused by the reader
+  };
+  for (const auto& k : cases) {
+    load(std::string("TITLE\n[SEC_V_STIFF] 313\n") + k.rows + "[END]\n[sec_v_stiff]\n  G1 G4 A1 A2 I 1 1 50\n[END]\n");
+    Counts c;
+    EXPECT_EQ(run(c), ReadOutcome::go_on) << k.rows;
+    EXPECT_EQ(c.v_stiff, k.slots) << k.rows;  // the second copy of the block is not read
+  }
+}
+
 TEST_F(CtrlControlTest, OnlyThreeHundredRowsOfTheFirstBlockAreRead) {
   std::string rows;
   for (int i = 1; i < 300; ++i) rows += "FILLER x y\n";
@@ -290,6 +314,35 @@ TEST_F(CtrlControlTest, RadiusAndFixedDistanceCases) {
   EXPECT_DOUBLE_EQ(rc().fixed_distance_upper_m, 10.0);
 }
 
+// The four key-specific warnings of 301 end in "input it in 301.[SEC_control]"; the yes/no
+// warning of the shared check keeps its own "input it 301.[SEC_control]".
+TEST_F(CtrlControlTest, KeySpecificWarningsOf301AsWritten) {
+  const struct {
+    const char* row;
+    const char* line;
+  } cases[] = {
+      {"TYPE_FORCE_FOR_CURVED_GIRDER x 活荷重",
+       " Warning: 死荷 or 全荷重 or 前死を入力して下さい． input it in 301.[SEC_control]"},
+      {"MAX_H_STIFF_NUMBER x 3段",
+       " Warning: 0;1;2;01;12;012;0段のみ;1段のみ;2段のみ;1段 OR 2段; なし OR 1段 など"
+       "を入力して下さい． input it in 301.[SEC_control]"},
+      {"AREA_CODE x 沖縄",
+       " Warning: 一般 or 東北 or 北海道25 or 北海道35 or 北海道36を入力して下さい． input it in 301.[SEC_control]"},
+      {"GIRDER_TYPE x 鋼床版", " Warning: 非合成 or 合成 or NO or AFTERを入力して下さい． input it in 301.[SEC_control]"},
+      {"DONOT_DESIGN_CROSS x たぶん",
+       " Warning: YES or NO (or 他適切な入力) を入力して下さい． input it 301.[SEC_control]"},
+  };
+  for (const auto& k : cases) {
+    load(std::string("TITLE\n[SEC_CONTROL] 301.\n") + k.row + "\n[END]\n");
+    Counts c;
+    EXPECT_EQ(run(c), ReadOutcome::go_on) << k.row;
+    const auto l = listing();
+    ASSERT_GE(l.size(), 2u) << k.row;
+    EXPECT_EQ(l[0], k.line);
+    EXPECT_EQ(l[1], std::string("    ") + k.row);
+  }
+}
+
 TEST_F(CtrlControlTest, WarningsShowTheListingAndTheRunGoesOn) {
   load("TITLE\n[SEC_CONTROL] 301.\nGIRDER_TYPE x STEEL\nGROUP_H_STIFF x YES 101 1 1\ngroup_h_stiff x NO\n[END]\n");
   Counts c;
@@ -299,7 +352,7 @@ TEST_F(CtrlControlTest, WarningsShowTheListingAndTheRunGoesOn) {
   EXPECT_EQ(rc().h_stiff_group_sizes_given, 0);
   const auto l = listing();
   ASSERT_GE(l.size(), 9u);
-  EXPECT_EQ(l[0], " Warning: 非合成 or 合成 or NO or AFTERを入力して下さい． input it 301.[SEC_control]");
+  EXPECT_EQ(l[0], " Warning: 非合成 or 合成 or NO or AFTERを入力して下さい． input it in 301.[SEC_control]");
   EXPECT_EQ(l[1], "    GIRDER_TYPE x STEEL");
   EXPECT_EQ(l[2], "  ");
   EXPECT_EQ(l[3], " Errorあり場合，プログラムは自動に終了します．");

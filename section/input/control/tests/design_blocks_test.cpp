@@ -118,14 +118,17 @@ TEST_F(DesignBlocksTest, DialogValuesGoIntoTheDefaultBlocksAndTheStiffenerCountI
   EXPECT_THAT(lines, ::testing::Not(Contains("  MAX_LENGTH_SPLICE  10.5")));  // the old block is dropped
 }
 
-TEST_F(DesignBlocksTest, LongLinesAreCutAt512WithoutSplittingACharacter) {
+// The rewrite keeps every line whole: rows of 2048 bytes (gap rows with joint names) must come
+// back as they were, not cut at a reader's old 512-byte buffer.
+TEST_F(DesignBlocksTest, LongLinesAreKeptWhole) {
   std::string wide = " ";
   for (int i = 0; i < 300; ++i) wide += "あ";  // 601 bytes in cp932
-  load(std::string("TITLE\n") + wide + "\n" + kVBlock + kSpliceBlock, "dialog press 1164\n");
+  std::string gap_row = "  CREVICE_BETWEEN_SECTIONS  隙間  0";
+  for (int i = 1; gap_row.size() < 2100; ++i) gap_row += " J" + std::to_string(i);
+  load(std::string("TITLE\n") + wide + "\n" + gap_row + "  \n" + kVBlock + kSpliceBlock, "dialog press 1164\n");
   EXPECT_EQ(zoz_check_design_blocks(), ReadOutcome::go_on);
-  std::string cut = " ";
-  for (int i = 0; i < 255; ++i) cut += "あ";  // 511 bytes: byte 512 would split a character
-  EXPECT_EQ(data_lines()[1], cut);
+  EXPECT_EQ(data_lines()[1], wide);
+  EXPECT_EQ(data_lines()[2], gap_row);  // trailing blanks are still removed
 }
 
 TEST_F(DesignBlocksTest, FinishEndsTheRunAsCancelledAndWritesNothing) {

@@ -80,7 +80,20 @@ std::string force_field(double value, double largest_magnitude) {
 
 // ---- 291-296 ------------------------------------------------------------------------------
 
+namespace {
+// "291 [SEC_SF_MY]": the block as the warnings name it.
+std::string block_label(std::string_view digits, int k, const ForceKind& kind) {
+  return std::string(digits) + std::to_string(k) + " " + std::string(kind.upper) + "]";
+}
+}  // namespace
+
 void zoz_read_section_force_rows(int& data_unit, int& check_unit, std::int32_t& error_count, int& k) {
+  std::int32_t warnings = 0;
+  zoz_read_section_force_rows(data_unit, check_unit, error_count, warnings, k);
+}
+
+void zoz_read_section_force_rows(int& data_unit, int& check_unit, std::int32_t& error_count,
+                                 std::int32_t& warning_count, int& k) {
   if (!kind_ok(k)) return;
   const ForceKind& kind = section_force_kind(k);
   BlockReader reader(force_block_spec("29", k, kind), data_unit, check_unit);
@@ -123,6 +136,11 @@ void zoz_read_section_force_rows(int& data_unit, int& check_unit, std::int32_t& 
       reader.report_unknown(error_count);
       continue;
     }
+    // Two names and eight values (a section-only run takes the first four, so four is a whole
+    // row there as well); anything else means a value split in two or a stray one.
+    const int values = count_fields(reader.row()) - 2;
+    if (values > 8 || (one_element ? values != 4 && values != 8 : values != 8))
+      warn_extra_values(check_unit, warning_count, block_label("29", k, kind), reader.row());
     for (int c = 1; c <= 4; ++c) {
       f(g, m, c, s) = 0.0 - v[static_cast<std::size_t>(c - 1)];
       f(g, m, c, s + 6) = 0.0 - v[static_cast<std::size_t>(c + 3)];
@@ -174,6 +192,12 @@ void zoz_write_force_templates(int& k) {
 
 void zoz_read_splice_forces(int& data_unit, int& check_unit, std::int32_t& error_count, int& report_switch,
                             int& k) {
+  std::int32_t warnings = 0;
+  zoz_read_splice_forces(data_unit, check_unit, error_count, warnings, report_switch, k);
+}
+
+void zoz_read_splice_forces(int& data_unit, int& check_unit, std::int32_t& error_count, std::int32_t& warning_count,
+                            int& report_switch, int& k) {
   if (!kind_ok(k)) return;
   MainGirderModelArea& model = areas().main_girder_model_area;
   std::int32_t& flag = model.splice_force_auto[k - 1];
@@ -223,6 +247,8 @@ void zoz_read_splice_forces(int& data_unit, int& check_unit, std::int32_t& error
       reject();
       continue;
     }
+    if (count_fields(reader.row()) > 6)
+      warn_extra_values(check_unit, warning_count, block_label("39", k, kind), reader.row());
     for (int c = 1; c <= 4; ++c) table(g, s, c, kind.component) = 0.0 - v[static_cast<std::size_t>(c - 1)];
     stored = true;
   }
@@ -240,13 +266,28 @@ void zoz_copy_block(std::string_view upper, std::string_view lower, int source_u
     found = begins_with(probe, up) || begins_with(probe, low);
   }
   units.write_line(new_data_file_unit, trim_right(line));
-  for (;;) {
-    if (units.read_line(source_unit, line) != IoStatus::ok) return;
-    units.write_line(new_data_file_unit, trim_right(line));
+  const std::string keyword(trim_right(trim_left(line).substr(0, trim_left(line).find(' '))));
+  bool ended = false;
+  while (units.read_line(source_unit, line) == IoStatus::ok) {
     const std::string_view probe = trim_left(line);
-    if (begins_with(probe, "[E") || begins_with(probe, "[e")) break;
+    // Without its end line the copy stops before the next block: copying that block too
+    // would put a stale copy ahead of the one the rewrite writes, and readers take the first.
+    if (begins_with(probe, "[") && !begins_with(probe, "[E") && !begins_with(probe, "[e")) break;
+    units.write_line(new_data_file_unit, trim_right(line));
+    if (begins_with(probe, "[E") || begins_with(probe, "[e")) {
+      ended = true;
+      break;
+    }
   }
   units.write_line(new_data_file_unit, "");
+  if (!ended) {
+    const int check = areas().work_file_unit_area.check_listing_unit;
+    if (units.is_open(check)) {
+      chk_write(check, " ");
+      chk_write(check, " Warning: ブロック "_sj + keyword +
+                           " に END の行がありません．写しは次のブロックの前（またはファイルの終わり）で終えました．"_sj);
+    }
+  }
 }
 
 void zoz_write_splice_force_blocks(int& k) {

@@ -59,7 +59,7 @@ TEST_F(ForceBlockTest, RowsAreStoredNegatedAndBadRowsListed) {
       "[SEC_SF_MY]  291.断面力面内 MY (kN･m)\n"
       "! 主桁名 横桁始\n"
       "G1 C1 1.5 -2 3 4 5 6 7 8\n"
-      "G2,C2,1.0D+03 0 0 0 0 0 0 -0 99\n"  // a ninth number is ignored; D exponent
+      "G2,C2,1.0D+03 0 0 0 0 0 0 -0 99\n"  // a ninth number is not read but named; D exponent
       "G1 C3 1 2 3 4 5 6 7 8\n"            // the last cross line starts no element
       "G1 C1 1 2 3 4 5 6 7\n"              // seven numbers
       "G9 C1 1 2 3 4 5 6 7 8\n"
@@ -76,7 +76,9 @@ TEST_F(ForceBlockTest, RowsAreStoredNegatedAndBadRowsListed) {
   EXPECT_EQ(m.section_force(2, 2, 1, 5), -1000.0);
   EXPECT_FALSE(std::signbit(m.section_force(2, 2, 4, 11)));  // -0 read is stored as +0
   EXPECT_FALSE(std::signbit(m.section_force(2, 2, 2, 5)));
-  EXPECT_THAT(listing(), ElementsAre(title("291 [SEC_SF_MY]"), "    G1 C3 1 2 3 4 5 6 7 8", "    ",
+  EXPECT_THAT(listing(), ElementsAre(" ", " Warning: 1行の値の数が多すぎます（余分な値は読みません）． input in 291 [SEC_SF_MY]",
+                                     "    G2,C2,1.0D+03 0 0 0 0 0 0 -0 99",
+                                     title("291 [SEC_SF_MY]"), "    G1 C3 1 2 3 4 5 6 7 8", "    ",
                                      title("291 [SEC_SF_MY]"), "    G1 C1 1 2 3 4 5 6 7", "    ",
                                      title("291 [SEC_SF_MY]"), "    G9 C1 1 2 3 4 5 6 7 8", "    ",
                                      title("291 [SEC_SF_MY]"), "    'G1' 'C2' 1 1 1 1 1 1 1 X", "    "));
@@ -105,6 +107,41 @@ TEST_F(ForceBlockTest, SectionOnlyModeTakesFourValuesForBothEnds) {
   }
   load("[SEC_SF_SZ]\nG\n[END]\n");
   EXPECT_EQ(read(2), 1);
+}
+
+// A decimal comma splits one value in two and shifts every value after it: the row is still
+// read (the Part's rule), but a warning names it, with the hint when the comma sits between
+// digits. Whole rows of both layouts get no warning.
+TEST_F(ForceBlockTest, RowsWithMoreValuesThanTheRecordAreNamedInAWarning) {
+  const std::string head = " Warning: 1行の値の数が多すぎます（余分な値は読みません）． input in 291 [SEC_SF_MY]";
+  const std::string hint = " 小数点にカンマを使っていませんか？ 1,5 は 1 と 5 の二つの値になり，後の値がずれます．";
+  struct Case {
+    std::int32_t mode;  // analysis mode: -12 a section-only run
+    const char* row;
+    std::vector<std::string> listing;
+    double first_end_value;  // as stored (negated)
+  };
+  const Case cases[] = {
+      {0, "G1 C1 1,5 2 3 4 5 6 7 8", {" ", head, hint, "    G1 C1 1,5 2 3 4 5 6 7 8"}, -4.0},
+      {0, "G1 C1 -12,25 2 3 4 5 6 7 8", {" ", head, hint, "    G1 C1 -12,25 2 3 4 5 6 7 8"}, -4.0},
+      {0, "G1 C1 1 2 3 4 5 6 7 8 9", {" ", head, "    G1 C1 1 2 3 4 5 6 7 8 9"}, -5.0},
+      {0, "G1,C1,1,2,3,4,5,6,7,8", {}, -5.0},
+      {0, "G1 C1 8*1.5", {}, -1.5},
+      {-12, "G1 C1 1 2 3 4", {}, -1.0},
+      {-12, "G1 C1 1 2 3 4 5 6 7 8", {}, -1.0},
+      {-12, "G1 C1 1,5 2 3 4", {" ", head, hint, "    G1 C1 1,5 2 3 4"}, -1.0},
+  };
+  for (const Case& c : cases) {
+    areas().run_control_area.analysis_mode = c.mode;
+    load(std::string("[SEC_SF_MY]\n") + c.row + "\n[END]\n");
+    int data = 1001, chk = 1003, k = 1;
+    std::int32_t errors = 0, warnings = 0;
+    zoz_read_section_force_rows(data, chk, errors, warnings, k);
+    EXPECT_EQ(errors, 0) << c.row;
+    EXPECT_EQ(warnings, c.listing.empty() ? 0 : 1) << c.row;
+    EXPECT_EQ(listing(), c.listing) << c.row;
+    EXPECT_EQ(m.section_force(1, 1, 1, 11), c.first_end_value) << c.row;
+  }
 }
 
 // The field form follows the largest magnitude of the row.
@@ -266,6 +303,56 @@ TEST_F(SpliceForceTest, ReportSwitchZeroSkipsSilently) {
   EXPECT_EQ(m.splice_force(2, 1, 4, 1), -4.0);
   load("[SPL_SF_N]\nG1 S9 1 2 3 4\n[END]\n");
   EXPECT_EQ(read(4, 1), 1);
+}
+
+TEST_F(SpliceForceTest, StoredRowWithAFifthValueIsNamedInAWarning) {
+  load("[SPL_SF_MY]\n自動 NO\nG1 S1 1,5 2 3 4\nG1 S2 1 2 3 4\n[END]\n");
+  int data = 1001, chk = 1003, report = 1, k = 1;
+  std::int32_t errors = 0, warnings = 0;
+  zoz_read_splice_forces(data, chk, errors, warnings, report, k);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(m.splice_force(1, 1, 4, 5), -3.0);  // shifted: the warning is the user's cue
+  EXPECT_THAT(listing(), ElementsAre(" ", " Warning: 1行の値の数が多すぎます（余分な値は読みません）． input in 391 [SPL_SF_MY]",
+                                     " 小数点にカンマを使っていませんか？ 1,5 は 1 と 5 の二つの値になり，後の値がずれます．",
+                                     "    G1 S1 1,5 2 3 4"));
+}
+
+// A copied block whose end line is missing ends before the next block's keyword line (or at
+// the end of the file) instead of swallowing the blocks after it, and the listing says so.
+TEST_F(SpliceForceTest, CopyOfABlockWithoutItsEndLineStopsAtTheNextBlock) {
+  struct Case {
+    const char* old_file;
+    const char* copied;  // the new file's lines (CR LF), the empty line after the block included
+    bool noted;
+  };
+  const Case cases[] = {
+      {"[SPL_SF_MJ] 393.\n自動 NO\nG1 S1 1 2 3 4\n[SPL_SF_MZ] 395.\nG1 S1 1 1 1 1\n[END]\n",
+       "[SPL_SF_MJ] 393.\r\n自動 NO\r\nG1 S1 1 2 3 4\r\n\r\n", true},
+      {"[SPL_SF_MJ] 393.\nG1 S1 1 2 3 4\n", "[SPL_SF_MJ] 393.\r\nG1 S1 1 2 3 4\r\n\r\n", true},
+      {"[SPL_SF_MJ] 393.\nG1 S1 1 2 3 4\n  [end]\n[SPL_SF_MZ]\n[END]\n",
+       "[SPL_SF_MJ] 393.\r\nG1 S1 1 2 3 4\r\n  [end]\r\n\r\n", false},
+  };
+  for (const Case& c : cases) {
+    load(c.old_file);
+    areas().work_file_unit_area.check_listing_unit = 1003;
+    UnitTable& u = runtime().units();
+    ASSERT_EQ(u.open(old_data_file_unit, data_path_, OpenMode::read), IoStatus::ok);
+    const std::string path = path_text(dir_ / "NEW.ZOZ");
+    ASSERT_EQ(u.open(new_data_file_unit, path, OpenMode::write), IoStatus::ok);
+    zoz_copy_block("[SPL_SF_MJ", "[spl_sf_mj", old_data_file_unit);
+    u.close(new_data_file_unit);
+    std::ifstream in(native_path(path), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(utf(ss.str()), c.copied) << c.old_file;
+    if (c.noted)
+      EXPECT_THAT(listing(), ElementsAre(" ", " Warning: ブロック [SPL_SF_MJ] に END の行がありません．"
+                                              "写しは次のブロックの前（またはファイルの終わり）で終えました．"))
+          << c.old_file;
+    else
+      EXPECT_TRUE(listing().empty()) << c.old_file;
+  }
 }
 
 TEST_F(SpliceForceTest, RewriteCopiesEnteredBlocksAndWritesDerivedOnes) {

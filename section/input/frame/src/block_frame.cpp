@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kavo/cp932.hpp"
+#include "kavo/listio.hpp"
 #include "kavo/platform/runtime.hpp"
 
 namespace kavo::section {
@@ -19,10 +20,52 @@ UnitTable& unit_table() { return platform::rt().units(); }
 
 void chk_write(int check_unit, std::string_view text) { unit_table().write_line(check_unit, text); }
 
-bool read_line_buffer(int unit, std::string& line, std::size_t length) {
-  if (unit_table().read_line(unit, line) != IoStatus::ok) return false;
-  if (line.size() > length) line.resize(length);
-  return true;
+bool read_line_buffer(int unit, std::string& line) { return unit_table().read_line(unit, line) == IoStatus::ok; }
+
+int count_fields(std::string_view row) {
+  ListReader r(row);
+  std::string field;
+  int n = 0;
+  // Every field takes at least one byte and its separator, so the row's length bounds the loop.
+  for (std::size_t limit = row.size() + 1; n < static_cast<int>(limit); ++n) {
+    // A null field or a slash leaves the item as it was: counting stops there, so a count
+    // is never too high.
+    field.assign(1, '\0');
+    r.read(field);
+    if (!r.ok() || field == std::string_view("\0", 1)) break;
+  }
+  return n;
+}
+
+bool has_decimal_comma(std::string_view row) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t start = 0;  // first byte of the current field
+  for (std::size_t p = 0; p < row.size(); ++p) {
+    if (is_lead_byte(static_cast<unsigned char>(row[p]))) {
+      ++p;  // a trail byte is never a digit or a separator of its own
+      continue;
+    }
+    if (row[p] != ',' && row[p] != ' ') continue;
+    // "1,5" or "-12,25": a field of digits alone before the comma, a digit right after it;
+    // a name before the comma ("G2,C2,1.0") is a plain separator.
+    if (row[p] == ',' && p > start && p + 1 < row.size() && digit(row[p + 1])) {
+      std::size_t q = start + (row[start] == '-' || row[start] == '+' ? 1 : 0);
+      bool digits = q < p;
+      for (; q < p; ++q) digits = digits && digit(row[q]);
+      if (digits) return true;
+    }
+    start = p + 1;
+  }
+  return false;
+}
+
+void warn_extra_values(int check_unit, std::int32_t& warnings, std::string_view block_label, std::string_view row) {
+  ++warnings;
+  chk_write(check_unit, " ");
+  chk_write(check_unit, " Warning: 1行の値の数が多すぎます（余分な値は読みません）． input in "_sj + std::string(block_label));
+  if (has_decimal_comma(row))
+    chk_write(check_unit, " 小数点にカンマを使っていませんか？ 1,5 は 1 と 5 の二つの値になり，後の値がずれます．"_sj);
+  chk_write(check_unit, "    " + std::string(trim_right(row)));
 }
 
 namespace {
@@ -52,7 +95,7 @@ bool BlockReader::find() {
   line_.clear();
   if (unit_table().rewind(input_unit_) != IoStatus::ok) return false;
   std::string raw;
-  while (read_line_buffer(input_unit_, raw, line_length_)) {
+  while (read_line_buffer(input_unit_, raw)) {
     std::string_view probe = spec_.left_adjust_keyword ? trim_left(raw) : std::string_view(raw);
     if (matches(probe, spec_.keyword)) return true;
   }
@@ -62,7 +105,7 @@ bool BlockReader::find() {
 bool BlockReader::next() {
   if (spec_.row_limit > 0 && rows_read_ >= spec_.row_limit) return false;
   std::string raw;
-  if (!read_line_buffer(input_unit_, raw, line_length_)) return false;
+  if (!read_line_buffer(input_unit_, raw)) return false;
   ++rows_read_;
   line_ = std::string(trim_left(raw));
   return !(begins_with(line_, "[E") || begins_with(line_, "[e"));

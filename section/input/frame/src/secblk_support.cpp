@@ -34,6 +34,16 @@ void write_box_hint(int check_unit, std::string_view block_ref) {
   chk_write(check_unit, " 箱桁である場合，"_sj + std::string(block_ref) + "にて主桁の左右腹板名を入力してください"_sj);
 }
 
+bool v_stiff_row_count(std::string_view row, std::int32_t& count) {
+  std::string name, web;
+  double width = 0, thickness = 0;
+  std::int32_t n = 0;
+  if (begins_with(trim_left(row), "自動"_sj)) return false;
+  if (list_read(row, name, name, name, name, web, width, thickness, n) != IoStatus::ok) return false;
+  count = n;
+  return true;
+}
+
 }  // namespace secblk
 
 void secblk_allocate_tables() {
@@ -42,9 +52,11 @@ void secblk_allocate_tables() {
   const GirderGridArea& gr = grid();
   const auto ext = [](std::int32_t n) { return std::max<std::int32_t>(n, 0); };
   const std::int32_t ng = ext(gr.main_girder_count), nl = ext(gr.cross_line_count), nn = ext(gr.line_count);
-  const std::int32_t np = ext(nl - 1), slots = ext(m.vstiff_slots);
-  // The capacities are the driver's estimate from the two blocks (Kp, Ks), one store.
+  // The capacities are the driver's estimate from the two blocks (Kp, Ks), one store; the
+  // stiffener slots come from the largest count of the [SEC_V_STIFF] rows (V).
   const DesignDriverArea& d = areas().design_driver_area;
+  if (d.v_stiffener_bound > 0) m.vstiff_slots = d.v_stiffener_bound;
+  const std::int32_t np = ext(nl - 1), slots = ext(m.vstiff_slots);
   const std::int32_t sc = ext(d.splice_point_capacity), ss = ext(d.section_point_capacity);
 
   m.panel_point_kind.resize(ng, nl, 2);

@@ -79,6 +79,14 @@ BlockSpec block_spec(std::string_view upper, std::string_view lower, std::string
 // Texts of 256 characters as the rows' name fields hold them.
 std::string cut256(std::string s);
 
+// The stiffener count of a [SEC_V_STIFF] row: its eighth field, after two girder names, two
+// cross-line names, the web word, the width and the thickness. False when the row does not
+// read so (a switch row, a row with too few fields). The tables are sized from these counts.
+bool v_stiff_row_count(std::string_view row, std::int32_t& count);
+// Counts above this are refused by the reader rather than sized for: a typing slip such as
+// 3000 must not make the stiffener tables gigabytes large.
+inline constexpr std::int32_t v_stiff_count_limit = 100;
+
 // The two hint lines written when a box-web word names a girder that is not a box girder.
 void write_box_hint(int check_unit, std::string_view block_ref = "[SEC_BOX_WEB_NAME]");
 

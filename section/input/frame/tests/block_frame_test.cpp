@@ -89,21 +89,46 @@ TEST_F(FrameTest, BlockWithoutEndLineRunsIntoTheNextBlock) {
   EXPECT_EQ(areas().main_girder_model_area.girder_group(1, 2), 1);
 }
 
-TEST_F(FrameTest, LineLongerThan512IsCutAndATokenPastColumn512LosesItsRemainder) {
-  std::string cut_token = "BOLT_MAX_COLUM 9";
-  cut_token.resize(509, ' ');
-  cut_token += "123456";  // columns 510..515: only "123" is inside the buffer
-  cut_token.resize(600, 'X');
-  std::string lost_value = "BOLT_DIM_TCB 70 80";
-  lost_value.resize(520, ' ');
-  lost_value += "90";  // beyond column 512: the row has two values
-  lost_value.resize(600, ' ');
-  load("[SEC_STANDARD]\n" + cut_token + "\n" + lost_value + "\n[END]\n");
+// Rows are read whole: the program writes rows of 1024 and 2048 bytes itself, and a value
+// past a fixed buffer must be neither cut nor lost.
+TEST_F(FrameTest, LinesLongerThan512AreReadWhole) {
+  std::string long_token = "BOLT_MAX_COLUM 9";
+  long_token.resize(509, ' ');
+  long_token += "123456";  // columns 510..515 straddle the old 512-byte buffer
+  std::string far_value = "BOLT_DIM_TCB 70 80";
+  far_value.resize(3000, ' ');
+  far_value += "90";  // far beyond any fixed buffer: the row has its three values
+  load("[SEC_STANDARD]\n" + long_token + "\n" + far_value + "\n[END]\n");
   read_standard();
-  EXPECT_EQ(standard.BOLT_MAX_COLUM, (std::array<int, 2>{9, 123}));
-  EXPECT_EQ(standard.BOLT_DIM_TCB, (std::array<double, 3>{72, 82, 86}));
-  EXPECT_EQ(errors, 1);
-  EXPECT_EQ(listing().back(), "    BOLT_DIM_TCB 70 80");
+  EXPECT_EQ(standard.BOLT_MAX_COLUM, (std::array<int, 2>{9, 123456}));
+  EXPECT_EQ(standard.BOLT_DIM_TCB, (std::array<double, 3>{70, 80, 90}));
+  EXPECT_EQ(errors, 0);
+  EXPECT_TRUE(listing().empty());
+}
+
+// Field counts as list-directed reading sees them, and the decimal-comma test that decides
+// the hint of the extra-values warning.
+TEST(RowFields, CountsAndDecimalCommas) {
+  const struct {
+    const char* row;
+    int fields;
+    bool decimal_comma;
+  } cases[] = {
+      {"G1 C1 1 2 3", 5, false},
+      {"G1 C1 1,5 2", 5, true},
+      {"G1,C1,1.5,2", 4, false},
+      {"G2,C2,1.0D+03 0", 4, false},
+      {"G1 C1 -12,25", 4, true},
+      {"G1 C1 3*80 4", 6, false},
+      {"'a b' 1", 2, false},
+      {"G1 C1 1,,2", 3, false},  // a null field ends the count: never too many
+      {"", 0, false},
+      {"x 1, 5", 3, false},      // a comma with a blank after it is a separator
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(count_fields(c.row), c.fields) << c.row;
+    EXPECT_EQ(has_decimal_comma(c.row), c.decimal_comma) << c.row;
+  }
 }
 
 TEST_F(FrameTest, UnknownKeysArePassedOverOrReportedAsEachReaderSays) {

@@ -1,6 +1,7 @@
 // [SEC_V_STIFF] 313 and [SEC_S_STIFF] 314: intermediate vertical stiffeners of the web panels
 // and the stiffeners at the cross lines; the panels are completed at virtual points so that
 // every point of a girder ends a panel.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -212,6 +213,13 @@ void zoz_read_v_stiff(int input_unit, int, int check_unit, std::int32_t& errors,
       }
       if (ix[2] == ix[3] && ix[2] != nl) ix[3] = ix[2] + 1;
       if (n < 0 || n + 2 > v.slots) {  // a negative count, or more stiffeners than the tables hold
+        // The tables are sized from the counts of this block, so only a count past the
+        // sizing limit (or tables sized without this block) can get here: say which.
+        if (n > 0) {
+          chk_write(check_unit, " ");
+          chk_write(check_unit, "    ERROR: 313.垂直補剛材本数が多すぎます．1格間の本数の上限 = "_sj +
+                                    std::to_string(std::max(v.slots - 2, 0)));
+        }
         b313.report_unknown(errors);
         continue;
       }

@@ -1,5 +1,6 @@
 // Vertical stiffeners (313, 314) with the panel completion at virtual points, and horizontal
 // stiffeners (315).
+#include "kavo/section/input/ctrl_control_blocks.hpp"
 #include "secblk_fixture.hpp"
 
 namespace kavo::section {
@@ -85,11 +86,36 @@ TEST_F(VStiff, RowsThatStartAtAVirtualPointOrNameWebsOfAnIGirderAreRefused) {
                                      "    G1 G1 C2 C3 I 200 10 0", " ", " 箱桁ではない場合，I桁を入力してください",
                                      " 箱桁である場合，[SEC_BOX_WEB_NAME]にて主桁の左右腹板名を入力してください", " ",
                                      title, "    G1 G1 C1 C1 右 200 10 0", " ", title, "    G1 G1 C1 C1 I 200 10", " ",
-                                     title, "    G1 G1 C1 C1 I 200 10 -1 等間隔", " ", title,
+                                     title, "    G1 G1 C1 C1 I 200 10 -1 等間隔", " ",
+                                     "    ERROR: 313.垂直補剛材本数が多すぎます．1格間の本数の上限 = 6", " ", title,
                                      "    G1 G1 C1 C1 I 200 10 7 等間隔"));
   EXPECT_EQ(m.vstiff_count(1, 1, 1), 0);  // a negative count or one beyond the 8 slots is refused
   // Without rows every panel is one spacing long.
   EXPECT_DOUBLE_EQ(sp(1, 1, 1), 6.0);
+}
+
+// The tables are sized from the counts of the block itself (the control reader's pass), so a
+// valid row with seven stiffeners per panel is read, where tables of the fixed 8 slots
+// refused it as unknown input.
+TEST_F(VStiff, TablesSizedFromTheBlockTakeItsLargestCount) {
+  const std::string block = "[SEC_V_STIFF] 313\nG1 G1 C1 C2 I 200 10 7 等間隔\nG1 G1 C2 C3 I 180 9 2 1.0 2.0\n[END]\n";
+  load(block);
+  std::int32_t lateral = 1, cross = 0, lines = 0, girders = 0, beams = 0, slots = 0, stiffness = 0;
+  ASSERT_EQ(zoz_read_control_blocks(lateral, cross, lines, girders, beams, slots, stiffness), ReadOutcome::go_on);
+  EXPECT_EQ(slots, 10);
+  areas().design_driver_area.v_stiffener_bound = slots;
+  model(1, 3, 8.0);
+  EXPECT_EQ(m.vstiff_slots, 10);
+  EXPECT_EQ(m.vstiff_spacing.extent(3), 10u);
+  read();
+  EXPECT_EQ(errors, 0);
+  EXPECT_TRUE(listing().empty());
+  EXPECT_EQ(count(1, 1), 7);
+  for (int k = 1; k <= 8; ++k) EXPECT_DOUBLE_EQ(sp(1, 1, k), 1.0) << k;
+  EXPECT_DOUBLE_EQ(sp(1, 1, 9), 0.0);
+  EXPECT_DOUBLE_EQ(m.vstiff_width(1, 2, 8, 1), 200.0);
+  EXPECT_EQ(count(1, 2), 2);
+  EXPECT_DOUBLE_EQ(sp(1, 2, 3), 5.0);
 }
 
 TEST_F(VStiff, SpacingsThatDoNotAddUpAreReportedPanelByPanel) {

@@ -32,7 +32,12 @@ inline constexpr int old_data_file_unit = 6667;
 
 // ---- section-force blocks 291-296 --------------------------------------------------------
 // Reads block k of the input work copy into the section-force table; rejected rows are
-// counted in error_count and listed on check_unit. k outside 1..6 reads nothing.
+// counted in error_count and listed on check_unit. k outside 1..6 reads nothing. A row with
+// more values than its record holds (a decimal comma "1,5" splits one value in two and shifts
+// the rest) is read as before and named in a warning, counted in warning_count.
+void zoz_read_section_force_rows(int& data_unit, int& check_unit, std::int32_t& error_count,
+                                 std::int32_t& warning_count, int& k);
+// The same, for callers without a warning count (the warning lines are still written).
 void zoz_read_section_force_rows(int& data_unit, int& check_unit, std::int32_t& error_count, int& k);
 
 // Appends block k with the forces of the run to the new data file (unit 6666).
@@ -44,7 +49,10 @@ std::string force_field(double value, double largest_magnitude);
 
 // ---- splice-force blocks 391-396 ---------------------------------------------------------
 // Reads block k into the splice-force table and sets its automatic flag; with report_switch
-// 1 rejected rows are counted and listed, otherwise skipped silently.
+// 1 rejected rows are counted and listed, otherwise skipped silently. A stored row with more
+// than its four values is named in a warning (counted in warning_count).
+void zoz_read_splice_forces(int& data_unit, int& check_unit, std::int32_t& error_count, std::int32_t& warning_count,
+                            int& report_switch, int& k);
 void zoz_read_splice_forces(int& data_unit, int& check_unit, std::int32_t& error_count, int& report_switch,
                             int& k);
 // Writes block k to unit 6666, or copies the old block from unit 6667 when its values were
@@ -53,7 +61,9 @@ void zoz_write_splice_force_blocks(int& k);
 
 // Copies the block whose left-adjusted first line begins with upper or lower (each over its
 // length without trailing blanks) from source_unit to unit 6666, up to its end line and an
-// empty line. A missing keyword writes nothing.
+// empty line. A missing keyword writes nothing. A block without its end line is copied up to
+// the next block's keyword line (a line beginning "[" but not "[E"/"[e") or the end of the
+// file, and the check listing notes the missing end line.
 void zoz_copy_block(std::string_view upper, std::string_view lower, int source_unit);
 
 // ---- section forces without the solver ---------------------------------------------------

@@ -4,6 +4,10 @@
 // read values list-directed, report rows that cannot be taken to the check listing (.CHK),
 // and, where a reader says so, stop the run after showing the check listing.
 //
+// Rows are read whole, whatever their length: the program itself writes rows of 1024 and
+// 2048 bytes (gap rows with joint names, merged panels), and a row cut at a fixed buffer
+// would lose values without a word.
+//
 // Readers differ only in what BlockSpec holds: the keyword forms and how many characters are
 // compared, whether the keyword line is left-adjusted, the row limit, and the shape of the
 // unknown-input report.
@@ -16,8 +20,6 @@
 #include "kavo/units.hpp"
 
 namespace kavo::section {
-
-inline constexpr std::size_t line_buffer_length = 512;
 
 // A keyword or key stored in an all-capital and an all-small form; each form is compared over
 // its own length, so a stored form that is a prefix of a word accepts every word beginning
@@ -57,9 +59,18 @@ void chk_list(int check_unit, const T&... items) {
   chk_write(check_unit, list_write(items...));
 }
 
-// Reads one line of a unit into the 512-byte line buffer (a longer line is cut at 512), or
-// into a buffer of the given length. False at the end of the file or on a read failure.
-bool read_line_buffer(int unit, std::string& line, std::size_t length = line_buffer_length);
+// Reads one whole line of a unit. False at the end of the file or on a read failure.
+bool read_line_buffer(int unit, std::string& line);
+
+// The number of list-directed fields of a row (r*value counts r); counting stops at a null
+// field, a slash or a field that does not read.
+int count_fields(std::string_view row);
+// True when the row holds a digit, a comma and a digit with no blank between them: a decimal
+// comma ("1,5"), which list-directed reading takes as two values.
+bool has_decimal_comma(std::string_view row);
+// The warning for a row with more values than its record holds: every value after a split
+// one is shifted, so the row is named. Adds one to warnings.
+void warn_extra_values(int check_unit, std::int32_t& warnings, std::string_view block_label, std::string_view row);
 
 // The unit table of the running program.
 UnitTable& unit_table();
@@ -86,9 +97,6 @@ class BlockReader {
   void report_unknown(std::int32_t& count, const std::vector<std::string>& before_row = {},
                       const std::vector<std::string>& after_row = {}) const;
 
-  // Blocks whose rows may be longer than 512 bytes read them whole up to this length.
-  void set_line_length(std::size_t length) { line_length_ = length; }
-
   int input_unit() const { return input_unit_; }
   int check_unit() const { return check_unit_; }
   const BlockSpec& reader_spec() const { return spec_; }
@@ -98,7 +106,6 @@ class BlockReader {
   int input_unit_;
   int check_unit_;
   int rows_read_ = 0;
-  std::size_t line_length_ = line_buffer_length;
   std::string line_;
 };
 
