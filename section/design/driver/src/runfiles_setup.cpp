@@ -159,7 +159,7 @@ RunOutcome zoz_setup_file_names() {
   units.close(work_copy_unit);
   // A data file that would be read wrong ends the run here, before any mode reads a block.
   const ReadOutcome refused =
-      zoz_report_work_copy_check(copy, units_area.run_file_unit[2], names.check_listing_path.trimmed_str());
+      zoz_report_work_copy_check(copy, units_area.run_file_unit[2], names.check_listing_path);
   if (refused != ReadOutcome::go_on) return RunOutcome::stop(exit_status(refused), copy.reason);
   if (units.open(first_run_unit, work_copy, OpenMode::read) != IoStatus::ok)
     return RunOutcome::stop(pf::exit_file_error, "the input work copy cannot be read: " + cp932_to_utf8(work_copy));
