@@ -182,6 +182,139 @@ TEST_F(EndToEnd, SampleBridgeAndItsBrokenCopiesInACheckRun) {
   EXPECT_EQ(read_file(listing).find("Error"), std::string::npos) << cp932_to_utf8(read_file(listing));
 }
 
+// Data files that would be read wrong end at the run set-up, in every batch mode, with the
+// input-error status, a listing line and a standard-error line naming the cause; none of
+// them reaches the solver, the backup of the data file or a block reader.
+TEST_F(EndToEnd, MalformedCopiesOfTheSampleAreRefusedBeforeAnyBlockIsRead) {
+  const std::string text = read_file(std::filesystem::path(KAVO_SOURCE_DIR) / "examples/three_span/THREE_SPAN.ZOZ");
+  ASSERT_FALSE(text.empty());
+  const auto bridge = dir() / "bridge";
+  const auto folder = bridge / std::filesystem::u8path("BRIDGE_計算結果");
+  auto replaced = [&](std::string from, const std::string& find, const std::string& by) {
+    for (std::size_t at = 0; (at = from.find(find, at)) != std::string::npos; at += by.size()) from.replace(at, find.size(), by);
+    return from;
+  };
+  const std::string first_line = text.substr(0, text.find("\r\n") + 2);
+  const std::size_t line3 = text.find("\r\n", first_line.size()) + 2;  // start of the third line
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* listing;  // UTF-8, part of the check-listing line
+    const char* err;      // part of the standard-error line
+  };
+  const Case cases[] = {
+      {"empty file", "", "入力ファイルが空です．", "the data file is empty"},
+      {"title and comments only", first_line + "! no block here\r\n", "ブロック（[SEC_CONTROL] など）がありません",
+       "holds no block"},
+      {"CR-only line ends", replaced(text, "\r\n", "\r"), "改行コードが CR だけです", "CR-only line ends (line 1)"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + cp932_to_utf8(text), "UTF-8（BOM付き）", "byte-order mark"},
+      {"UTF-8 without a byte-order mark", cp932_to_utf8(text), "UTF-8 です", "UTF-8 text, not cp932"},
+      {"invalid cp932 pair", text.substr(0, line3) + "! \x82\x20\r\n" + text.substr(line3), "でない文字コード",
+       "not valid cp932 text (line 3)"},
+      {"NUL byte", text.substr(0, line3) + std::string("TITLE\0\r\n", 8) + text.substr(line3), "NUL",
+       "NUL byte (line 3)"},
+      {"file cut inside a double-byte character", text + utf8_to_cp932("主").substr(0, 1), "途中で切れています",
+       "inside a double-byte character"},
+  };
+  for (const Case& c : cases) {
+    for (const char* mode : {"RUN", "CHECK", "RESULT"}) {
+      std::filesystem::remove_all(bridge);
+      write_file(bridge / "BRIDGE.ZOZ", c.bytes);
+      const ProgramRun r = run_program({(bridge / "BRIDGE.ZOZ").string(), mode}, "", false);
+      EXPECT_EQ(r.status, 1) << c.name << " " << mode << ": " << r.err;
+      EXPECT_NE(r.err.find("data file refused: "), std::string::npos) << c.name << " " << mode << ": " << r.err;
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << " " << mode << ": " << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << " " << mode;
+      const std::string chk = read_file(folder / "BRIDGE.CHK");
+      EXPECT_NE(chk.find(" Error: "), std::string::npos) << c.name << " " << mode;
+      EXPECT_NE(chk.find(utf8_to_cp932(c.listing)), std::string::npos) << c.name << " " << mode << "\n" << cp932_to_utf8(chk);
+      EXPECT_TRUE(r.has("viewer")) << c.name << " " << mode << ": the listing is shown";
+      EXPECT_FALSE(r.has("run-and-wait")) << c.name << " " << mode << ": no solver start";
+      EXPECT_FALSE(std::filesystem::exists(folder / std::filesystem::u8path("BRIDGE.ZOZ_修正前"))) << c.name << " " << mode;
+      // The data file itself is left as it was.
+      EXPECT_EQ(read_file(bridge / "BRIDGE.ZOZ"), c.bytes) << c.name << " " << mode;
+    }
+  }
+}
+
+// Broken copies whose faults used to pass without a word: a row longer than any buffer, a
+// decimal comma in a force row, a block given twice. Each is read whole or named in the
+// check listing of a check run.
+TEST_F(EndToEnd, LongRowsDecimalCommasAndDuplicateBlocksOfTheSampleAreNamed) {
+  const std::string text = read_file(std::filesystem::path(KAVO_SOURCE_DIR) / "examples/three_span/THREE_SPAN.ZOZ");
+  ASSERT_FALSE(text.empty());
+  const auto bridge = dir() / "bridge";
+  const auto listing = bridge / std::filesystem::u8path("BRIDGE_計算結果") / "BRIDGE.CHK";
+  const std::string gap_row = utf8_to_cp932("  CREVICE_BETWEEN_SECTIONS          部材間の隙間(mm)            0");
+  // The gap row with joint names up to 2048 bytes, as the rewrite may write it.
+  std::string gap_2048 = gap_row;
+  for (int j = 1; gap_2048.size() + 6 <= 2048; ++j) gap_2048 += " J" + std::to_string(1000 + j);
+  gap_2048.resize(2048, ' ');
+  gap_2048.back() = 'Z';
+  ASSERT_EQ(gap_2048.size(), 2048u);
+  // A row whose value lies past column 2048: read whole, it is checked like any other.
+  const std::string bolt_row = utf8_to_cp932("  TYPE_BOLT_NAME                    使用ボルト                  M22(S10T)");
+  auto far_bolt = [&](const char* name) {
+    return "  TYPE_BOLT_NAME" + std::string(2100, ' ') + utf8_to_cp932("使用ボルト ") + name;
+  };
+  const std::string force_row = "  G1        C01          2952.820   1280.626";
+  const std::string splice_head = "[SEC_OPTION_SPLICE]";
+  const std::size_t splice_at = text.find(splice_head);
+  const std::size_t splice_end = text.find("\r\n", text.find("[END SEC_OPTION_SPLICE]")) + 2;
+  const std::string splice_block = text.substr(splice_at, splice_end - splice_at);
+  const std::size_t splice_line = std::count(text.begin(), text.begin() + static_cast<long>(splice_at), '\n') + 1;
+  // A second copy after the last block, with a bolt name that would be an error if it were read.
+  const std::string last_end = "[END MBD_CONTROL]\r\n";
+  const std::size_t last_end_at = text.find(last_end);
+  ASSERT_NE(last_end_at, std::string::npos);
+  const std::size_t copy_line =
+      std::count(text.begin(), text.begin() + static_cast<long>(last_end_at + last_end.size()), '\n') + 1;
+  std::string second_copy = splice_block;
+  second_copy.replace(second_copy.find("M22(S10T)"), 9, "M99(X10T)");
+
+  struct Case {
+    const char* name;
+    std::string find, replace;
+    int status;
+    std::vector<std::string> lines;  // check-listing lines (cp932), each followed by CR LF
+  };
+  const Case cases[] = {
+      {"2048-byte gap row", gap_row, gap_2048, 0, {}},
+      {"bolt name past column 2048", bolt_row, far_bolt("M22(S10T)"), 0, {}},
+      {"wrong bolt name past column 2048", bolt_row, far_bolt("M99(X10T)"), 1,
+       {utf8_to_cp932(" Error: 正しいボルト名を入力して下さい． input it 303.[SEC_OPTION_SPLICE]")}},
+      {"decimal comma in a force row", force_row, "  G1        C01          2952,820   1280.626", 0,
+       {utf8_to_cp932(" Warning: 1行の値の数が多すぎます（余分な値は読みません）． input in 291 [SEC_SF_MY]"),
+        utf8_to_cp932(" 小数点にカンマを使っていませんか？ 1,5 は 1 と 5 の二つの値になり，後の値がずれます．"),
+        "    G1        C01          2952,820   1280.626   1062.852    494.374   4577.580   1789.425   1599.503    743.123"}},
+      // The copy appended at the end stays unread (its wrong bolt name raises nothing), but the
+      // listing names it.
+      {"block given twice", last_end, last_end + second_copy, 0,
+       {utf8_to_cp932(" Warning: 同じブロックが2つあります．後のブロックは読まれません： [SEC_OPTION_SPLICE]  ") +
+        std::to_string(copy_line) + utf8_to_cp932("行目（最初のブロックは ") + std::to_string(splice_line) +
+        utf8_to_cp932("行目）")}},
+  };
+  for (const Case& c : cases) {
+    std::string broken = text;
+    const auto at = broken.find(c.find);
+    ASSERT_NE(at, std::string::npos) << c.name;
+    broken.replace(at, c.find.size(), c.replace);
+    std::filesystem::remove_all(bridge);
+    write_file(bridge / "BRIDGE.ZOZ", broken);
+    const ProgramRun r = run_program({(bridge / "BRIDGE.ZOZ").string(), "CHECK"}, "", false);
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
+    const std::string chk = read_file(listing);
+    std::string want;
+    for (const auto& l : c.lines) want += l + "\r\n";
+    if (want.empty()) {
+      EXPECT_EQ(chk.find("Error"), std::string::npos) << c.name << "\n" << cp932_to_utf8(chk);
+      EXPECT_EQ(chk.find("Warning"), std::string::npos) << c.name << "\n" << cp932_to_utf8(chk);
+    } else {
+      EXPECT_NE(chk.find(want), std::string::npos) << c.name << "\n" << cp932_to_utf8(chk);
+    }
+  }
+}
+
 TEST_F(EndToEnd, BatchModesWithAMissingFileEndWithAFileError) {
   for (const char* mode : {"CHECK", "RUN", "RESULT"}) {
     const ProgramRun r = run_program({(dir() / "absent" / "NONE.ZOZ").string(), mode});
