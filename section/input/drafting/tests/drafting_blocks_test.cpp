@@ -103,6 +103,110 @@ HANGER_MIDDLE 説明 1700 abc
   EXPECT_EQ(errors, 2);
 }
 
+// Without the block every setting goes back to its default, whatever an earlier reading
+// left; only the hanger elements beyond those of the default types keep their values.
+TEST_F(DraftingTest, DrawCommonMissingBlockResetsEverySetting) {
+  DrawCommonArea& d = areas().draw_common_area;
+  const ScallopTriple junk{7, 7, 7};
+  d.h_stiff_offset_type = 7;
+  d.h_stiff_offsets = {7, 7, 7, 7};
+  d.standard_scallop = {7, 7, 7};
+  d.v_stiff_corner_cut = {7, 7, 7, 7};
+  d.hanger_common.fill(7.0);
+  d.hanger_outside.fill(7.0);
+  d.middle_hanger_heights = {7, 7, 7, 7};
+  d.hanger_distances = {7, 7, 7, 7};
+  d.h_stiff_reference = "XX";
+  d.vs_tension_flange_gap = 7;
+  d.gusset_v_limit = d.gusset_h_offset = d.jack_v_limit = d.rib_v_limit = d.jack_h_offset = d.rib_h_offset = 7;
+  d.l_rib_offset_type = 7;
+  d.l_rib_offsets = {7, 7, 7};
+  d.groove_thicknesses = {7, 7, 7};
+  d.support_stiffener_weld = d.support_rib_weld = d.jack_weld = "XX";
+  for (ScallopTriple* t : {&d.vs_r_cross, &d.vs_r_up, &d.vs_r_bottom, &d.vs_r_up_support, &d.vs_r_bottom_support,
+                           &d.vs_r_rib_support, &d.vs_r_jack_support})
+    *t = junk;
+  d.flg_i_cross = d.flg_b_cross = {7, 7};
+  for (auto* v : {&d.dia_up, &d.dia_bottom, &d.dia_support_up, &d.dia_support_bottom, &d.rib_up, &d.rib_bottom})
+    v->fill(junk);
+  load("[DRAW_STUD]\n[END]\n");
+  zoz_read_draw_common(errors, warnings);
+  EXPECT_EQ(errors, 0);
+  EXPECT_TRUE(listing().empty());
+
+  EXPECT_EQ(d.h_stiff_offset_type, 0);
+  EXPECT_EQ(d.h_stiff_offsets, (std::array<std::int32_t, 4>{35, 20, 10, 10}));
+  EXPECT_EQ(d.standard_scallop, (std::array<std::int32_t, 3>{35, 16, 40}));
+  EXPECT_EQ(d.v_stiff_corner_cut, (std::array<std::int32_t, 4>{15, 0, 15, 0}));
+  const double common[] = {100, 9, 120, 100, 20, 60, 50};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(d.hanger_common[i], common[i - 1]) << "common " << i;
+  for (int i = 8; i <= 37; ++i) EXPECT_EQ(d.hanger_common[i], 7.0) << "common " << i << " is not reset";
+  EXPECT_EQ(d.hanger_common[38], 1.0);
+  EXPECT_EQ(d.hanger_common[39], 1.0);
+  EXPECT_EQ(d.hanger_common[40], 2.0);  // A2
+  const double outside[] = {90, 9, 300, 35, 20, 24.5, 50, 90, 75, 75, 30, 65};
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(d.hanger_outside[i], outside[i - 1]) << "outside " << i;
+  for (int i = 13; i <= 37; ++i) EXPECT_EQ(d.hanger_outside[i], 7.0) << "outside " << i << " is not reset";
+  EXPECT_EQ(d.hanger_outside[38], 1.0);
+  EXPECT_EQ(d.hanger_outside[39], 1.0);
+  EXPECT_EQ(d.hanger_outside[40], 3.0);  // B
+  EXPECT_EQ(d.middle_hanger_heights, (std::array<double, 4>{1800, 1300, 1800, 1300}));
+  EXPECT_EQ(d.hanger_distances, (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(std::string(d.h_stiff_reference.view()), sj("桁高") + "  ");
+  EXPECT_EQ(d.vs_tension_flange_gap, 35);
+  EXPECT_EQ(d.gusset_v_limit, 100);
+  EXPECT_EQ(d.gusset_h_offset, 30);
+  EXPECT_EQ(d.jack_v_limit, 30);
+  EXPECT_EQ(d.rib_v_limit, 30);
+  EXPECT_EQ(d.jack_h_offset, 35);
+  EXPECT_EQ(d.rib_h_offset, 35);
+  EXPECT_EQ(d.l_rib_offset_type, 0);
+  EXPECT_EQ(d.l_rib_offsets, (std::array<std::int32_t, 3>{35, 15, 10}));
+  EXPECT_EQ(d.groove_thicknesses, (std::array<std::int32_t, 3>{13, 22, 19}));
+  for (const FixedText<10>* w : {&d.support_stiffener_weld, &d.support_rib_weld, &d.jack_weld})
+    EXPECT_EQ(std::string(w->view()), sj("完全溶込み"));
+  const ScallopTriple round{35, 16, 40}, cut{-15, 16, -15}, none{0, 16, 0};
+  struct Triple {
+    const ScallopTriple& got;
+    ScallopTriple want;
+    const char* key;
+  };
+  const Triple triples[] = {
+      {d.vs_r_cross, round, "VS_R_CROSS"},
+      {d.vs_r_up, cut, "VS_R_UP"},
+      {d.vs_r_bottom, round, "VS_R_BOTTOM"},
+      {d.vs_r_up_support, cut, "VS_R_UP_SUPPORT"},
+      {d.vs_r_bottom_support, cut, "VS_R_BOTTOM_SUPPORT"},
+      {d.vs_r_rib_support, round, "VS_R_RIB_SUPPORT"},
+      {d.vs_r_jack_support, cut, "VS_R_JACK_SUPPORT"},
+      {d.dia_up[0], cut, "DIA_R_1_UP"},
+      {d.dia_up[1], cut, "DIA_R_2_UP"},
+      {d.dia_up[2], round, "DIA_R_3_UP"},
+      {d.dia_bottom[0], round, "DIA_R_1_BOTTOM"},
+      {d.dia_bottom[1], round, "DIA_R_2_BOTTOM"},
+      {d.dia_bottom[2], round, "DIA_R_3_BOTTOM"},
+      {d.dia_support_up[0], cut, "DIA_R_1_SUPPORT_UP"},
+      {d.dia_support_up[1], cut, "DIA_R_2_SUPPORT_UP"},
+      {d.dia_support_up[2], round, "DIA_R_3_SUPPORT_UP"},
+      {d.dia_support_bottom[0], cut, "DIA_R_1_SUPPORT_BOTTOM"},
+      {d.dia_support_bottom[1], cut, "DIA_R_2_SUPPORT_BOTTOM"},
+      {d.dia_support_bottom[2], round, "DIA_R_3_SUPPORT_BOTTOM"},
+      {d.rib_up[0], round, "RIB_R_1_UP"},
+      {d.rib_up[1], none, "RIB_R_2_UP"},
+      {d.rib_up[2], none, "RIB_R_3_UP"},
+      {d.rib_bottom[0], round, "RIB_R_1_BOTTOM"},
+      {d.rib_bottom[1], none, "RIB_R_2_BOTTOM"},
+      {d.rib_bottom[2], none, "RIB_R_3_BOTTOM"},
+  };
+  for (const Triple& t : triples) {
+    EXPECT_EQ(t.got.r1, t.want.r1) << t.key;
+    EXPECT_EQ(t.got.t, t.want.t) << t.key;
+    EXPECT_EQ(t.got.r2, t.want.r2) << t.key;
+  }
+  EXPECT_EQ(d.flg_i_cross, (std::array<std::int32_t, 2>{0, 0}));
+  EXPECT_EQ(d.flg_b_cross, (std::array<std::int32_t, 2>{35, 35}));
+}
+
 TEST_F(DraftingTest, DrawCommonReadsAtMost300Rows) {
   std::string text = "[DRAW_COMMON]\n";
   for (int i = 0; i < 300; ++i) text += "NN_VS_35 説明 36\n";
@@ -202,6 +306,50 @@ TEST_F(DraftingTest, StudManualLayoutRowsPerSideJointAndEnd) {
   EXPECT_EQ(m.stud_pair_count(1, 2, 1), 110);  // the longest row, after G1..G3 J2
   auto l = listing();
   EXPECT_THAT(l, ::testing::Contains(" Unknown input in [DRAW_STUD] 402.ずれ止め間隔の入力或は出力"));
+}
+
+// A run whose file has no [DRAW_STUD] gets the automatic round-bar layout with its
+// dimensions, and the layout tables of an earlier manual reading cleared (end marks 1).
+TEST_F(DraftingTest, StudMissingBlockResetsTheSettingsAndTheLayoutTables) {
+  model();
+  load("[DRAW_STUD]\n手動 スタッド_SM490 19 150 32 10 50 50 10 10\nG1 G2 左 J1 300_2 5_3 200 4\n"
+       "C1 C4 X G2 50 3 100 2 120 9\n[END]\n");
+  zoz_read_draw_stud(errors, warnings);
+  ASSERT_EQ(errors, 0);
+  const MainGirderModelArea& m = areas().main_girder_model_area;
+  ASSERT_EQ(m.stud_start(1, 1, 1), 300);  // the earlier reading did fill the tables
+  ASSERT_EQ(m.stud_end_end_mark(1, 2), 9);
+  DrawStudArea& s = areas().draw_stud_area;
+  s.pair_capacity = 7;
+
+  load("[DRAW_COMMON]\n[END]\n");
+  zoz_read_draw_stud(errors, warnings);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(std::string(s.material.view()), "SS400" + std::string(15, ' '));
+  EXPECT_EQ(s.automatic, -1);
+  EXPECT_EQ(s.pair_capacity, 100);
+  EXPECT_EQ(s.kind, 2);
+  EXPECT_EQ(s.dimensions, (std::array<std::int32_t, 8>{16, 600, 50, 200, 1000, 250, 100, 50}));
+  for (int g = 1; g <= 3; ++g)
+    for (int j = 1; j <= 4; ++j)
+      for (int side = 1; side <= 2; ++side) {
+        EXPECT_EQ(m.stud_start(g, j, side), 0);
+        EXPECT_EQ(m.stud_start_mark(g, j, side), 0);
+        EXPECT_EQ(m.stud_pair_count(g, j, side), 0);
+        EXPECT_EQ(m.stud_end_mark(g, j, side), 0);
+      }
+  for (int e = 1; e <= 2; ++e)
+    for (int space = 1; space <= 2; ++space) {
+      EXPECT_EQ(m.stud_end_start(e, space), 0);
+      EXPECT_EQ(m.stud_end_pair_count(e, space), 0);
+      EXPECT_EQ(m.stud_end_end_mark(e, space), 1);
+    }
+  // The pair tables are there at the default capacity, empty.
+  ASSERT_EQ(m.stud_spacing.extent(3), 100u);
+  ASSERT_EQ(m.stud_end_count.extent(2), 100u);
+  for (double v : m.stud_spacing) EXPECT_EQ(v, 0.0);
+  for (std::int32_t v : m.stud_count) EXPECT_EQ(v, 0);
+  for (std::int32_t v : m.stud_end_count) EXPECT_EQ(v, 0);
 }
 
 TEST_F(DraftingTest, StudBoxGirderRowFillsTheSideItNames) {
@@ -331,6 +479,38 @@ G1 G1 C1 C1 SM400 9 9 9 9 9 9
   zoz_read_2bd_rib(errors, warnings);
   EXPECT_EQ(r.values(1, 1, 1), 9);   // [2BD_RIB] overwrites the cell it reaches
   EXPECT_EQ(r.values(2, 2, 4), -1);  // and leaves the others
+}
+
+// Without their blocks the rib and jack-up readers leave every cell at its default, also
+// the cells an earlier reading filled.
+TEST_F(RibTest, MissingBlocksResetEveryCell) {
+  auto& r = areas().support_rib_area;
+  auto& j = areas().support_jack_area;
+  r.material.fill(FixedText<20>("OLD"));
+  r.values.fill(7.0);
+  r.web_weld.fill(7);
+  r.lflg_weld.fill(7);
+  j.stiffener_material.fill(FixedText<20>("OLD"));
+  j.base_material.fill(FixedText<20>("OLD"));
+  j.values.fill(7.0);
+  load("[DRAW_COMMON]\n[END]\n");
+  zoz_read_draw_support_rib(errors, warnings);
+  zoz_read_2bd_rib(errors, warnings);
+  zoz_read_draw_support_jack(errors, warnings);
+  EXPECT_EQ(errors, 0);
+  const std::string sm400 = "SM400" + std::string(15, ' ');
+  for (int g = 1; g <= 3; ++g)
+    for (int p = 1; p <= 4; ++p) {
+      EXPECT_EQ(std::string(r.material(g, p).view()), sm400);
+      for (int v = 1; v <= 9; ++v) EXPECT_EQ(r.values(g, p, v), 0.0) << g << p << v;
+      for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(r.web_weld(g, p, k), 6) << g << p << k;
+        EXPECT_EQ(r.lflg_weld(g, p, k), -1) << g << p << k;
+      }
+      EXPECT_EQ(std::string(j.stiffener_material(g, p).view()), sm400);
+      EXPECT_EQ(std::string(j.base_material(g, p).view()), sm400);
+      for (int v = 1; v <= 19; ++v) EXPECT_EQ(j.values(g, p, v), 0.0) << g << p << v;
+    }
 }
 
 TEST_F(RibTest, JackUpLayoutsSetSpacingsZeroAtTheGirderEnds) {
