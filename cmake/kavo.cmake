@@ -25,7 +25,7 @@ function(kavo_test name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} kavo_testing GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     KAVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KAVO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"

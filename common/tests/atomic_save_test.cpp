@@ -1,5 +1,6 @@
 // The atomic save of user files and the sticky write errors of the unit table it relies on.
 #include "kavo/atomic_save.hpp"
+#include "kavo/testing/file_limit.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,34 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs body in a child process whose files may not grow beyond limit bytes (as on a full
-// disk); the child's status, and the text it hands back.
-int run_with_file_limit(std::size_t limit, const std::function<int(std::string&)>& body, std::string& said) {
-  int pipe_fd[2];
-  if (::pipe(pipe_fd) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe_fd[0]);
-    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    rlimit rl{};
-    ::getrlimit(RLIMIT_FSIZE, &rl);
-    rl.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &rl);
-    std::string text;
-    const int code = body(text);
-    (void)!::write(pipe_fd[1], text.data(), text.size());
-    ::close(pipe_fd[1]);
-    ::_exit(code);
-  }
-  ::close(pipe_fd[1]);
-  said.clear();
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipe_fd[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fd[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using kavo::testing::run_with_file_limit;
 
 class AtomicSaveTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kavo/cp932.hpp"
+#include "kavo/testing/file_limit.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/datafile/keyword_registry.hpp"
@@ -27,33 +28,7 @@ namespace fs = std::filesystem;
 
 std::string sj(std::string_view utf8) { return utf8_to_cp932(utf8); }
 
-// Runs body in a child process whose files may not grow beyond limit bytes (a full disk);
-// the child's exit status and the text it hands back.
-int run_with_file_limit(std::size_t limit, const std::function<int(std::string&)>& body, std::string& said) {
-  int pipe_fd[2];
-  if (::pipe(pipe_fd) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe_fd[0]);
-    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    rlimit rl{};
-    ::getrlimit(RLIMIT_FSIZE, &rl);
-    rl.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &rl);
-    std::string text;
-    const int code = body(text);
-    (void)!::write(pipe_fd[1], text.data(), text.size());
-    ::_exit(code);
-  }
-  ::close(pipe_fd[1]);
-  said.clear();
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipe_fd[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fd[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using kavo::testing::run_with_file_limit;
 
 class DataFileTest : public ::testing::Test {
  protected:

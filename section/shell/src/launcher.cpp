@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kavo/atomic_save.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/runtime.hpp"
 #include "kavo/section/areas.hpp"
@@ -56,14 +57,22 @@ std::vector<std::string> read_install_lines() {
   return lines;
 }
 
+// The install file is the user's settings: it is replaced whole (an append keeps every line it
+// had), so a failed write leaves it as it was.
 bool write_install_lines(const std::vector<std::string>& lines, OpenMode mode) {
   auto& units = pf::rt().units();
   units.close(shell_unit::install_file);
-  if (units.open(shell_unit::install_file, install_path(), mode) != IoStatus::ok) return false;
-  bool ok = true;
-  for (const auto& line : lines) ok = units.write_line(shell_unit::install_file, trim_right(line)) == IoStatus::ok && ok;
-  units.close(shell_unit::install_file);
-  return ok;
+  std::string bytes;
+  if (mode == OpenMode::append && pf::file_exists(install_path())) {
+    std::string reason;
+    if (!read_whole_file(install_path(), bytes, reason)) return false;
+    if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+  }
+  for (const auto& line : lines) {
+    bytes += trim_right(line);
+    bytes += "\r\n";
+  }
+  return static_cast<bool>(save_bytes(install_path(), bytes));
 }
 
 bool starts_with_key(std::string_view line, std::string_view key) { return line.substr(0, key.size()) == key; }

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "kavo/atomic_save.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/listio.hpp"
 #include "kavo/platform/runtime.hpp"
@@ -24,6 +25,14 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 // The text of recent entry k in the File menu at start-up.
 std::string recent_menu_text(const FixedText<2048>& path) {
   return std::string(trim_right(fit(path.view(), 156))) + " ";
+}
+
+// The list file replaced as a whole: a count line, then the paths. A failed write leaves the
+// previous list as it was.
+bool write_recent_list(const std::string& list_path, const std::vector<std::string>& entries) {
+  std::string bytes = list_write(static_cast<std::int32_t>(entries.size())) + "\r\n";
+  for (const auto& entry : entries) bytes += entry + "\r\n";
+  return static_cast<bool>(save_bytes(list_path, bytes));
 }
 
 }  // namespace
@@ -76,14 +85,9 @@ void shell_load_recent_files() {
   if (m != n) {
     // The count line disagrees with the paths present: rewrite the list with what was found.
     const std::int32_t kept = std::min<std::int32_t>(m, 16);
-    if (units.open(shell_unit::recent_list, list_path, OpenMode::write) != IoStatus::ok) {
-      units.close(shell_unit::recent_list);
-      return;
-    }
-    units.write_line(shell_unit::recent_list, list_write(kept));
-    for (std::int32_t k = 1; k <= kept; ++k)
-      units.write_line(shell_unit::recent_list, rf.recent_file_paths(k).view());
-    units.close(shell_unit::recent_list);
+    std::vector<std::string> entries;
+    for (std::int32_t k = 1; k <= kept; ++k) entries.emplace_back(rf.recent_file_paths(k).view());
+    if (!write_recent_list(list_path, entries)) return;
     rf.recent_file_count = kept;
   } else {
     rf.recent_file_count = n;
@@ -122,14 +126,12 @@ void shell_update_recent_files() {
 
   const std::string list_path = rf.recent_list_path.trimmed_str();
   units.close(shell_unit::recent_list);
-  while (units.open(shell_unit::recent_list, list_path, OpenMode::write) != IoStatus::ok) {
+  while (!write_recent_list(list_path, list)) {
     const int answer = rt.message_box(list_path + "\nis opened by other program, Please close and try again !",
                                       "Write Error  （キャンセルの場合は終了します）"_sj, pf::MsgButtons::ok_cancel,
                                       pf::MsgIcon::stop);
     if (answer != pf::answer_ok) pf::exit_program(pf::exit_file_error, "recent-file list cannot be written: " + list_path);
   }
-  units.write_line(shell_unit::recent_list, list_write(rf.recent_file_count));
-  for (const auto& entry : list) units.write_line(shell_unit::recent_list, entry);
 
   const int file_menu = a.screen_state_area.file_menu;
   for (int item = std::min(20, rt.menu_item_count(file_menu)); item >= 6; --item) rt.delete_menu_item(file_menu, item);

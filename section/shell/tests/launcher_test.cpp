@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "kavo/cp932.hpp"
 #include "kavo/units.hpp"
+#include "kavo/testing/file_limit.hpp"
 #include "kavo/section/shell/design_stages.hpp"
 #include "kavo/section/shell/shell.hpp"
 #include "shell_test_support.hpp"
@@ -261,11 +263,36 @@ TEST_F(LauncherTest, OnlyTheFirstTenLinesOfTheInstallFileCount) {
 }
 
 TEST_F(LauncherTest, ReadOnlyInstallFileIsLeftAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the owner's write permission does not bind root";
   write_file(settings() / "KAVO_INSTALL_FILE.ini", "KAVO_FEM= /keep/\r\n");
   std::filesystem::permissions(settings() / "KAVO_INSTALL_FILE.ini", std::filesystem::perms::owner_read);
   launch_write_install_ini(1);
   EXPECT_EQ(read_file(settings() / "KAVO_INSTALL_FILE.ini"), "KAVO_FEM= /keep/\r\n");
+}
+
+// A full disk while the install file is rewritten or added to: the user's file keeps every
+// byte it had (a truncating rewrite would leave it empty or cut).
+TEST_F(LauncherTest, FullDiskLeavesTheInstallFileAsItWas) {
+  const std::string before = "[KAVO_PATH]\r\nKAVO_FEM=      /opt/fem/\r\nKAVO_CROSS=    /opt/cross/\r\n";
+  const struct {
+    const char* what;
+    std::function<void()> write;
+  } cases[] = {
+      {"rewrite", [] { launch_write_install_ini(1); }},
+      {"append of a chosen folder", [] { launch_write_install_ini(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file(settings() / "KAVO_INSTALL_FILE.ini", before);
+    std::string said;
+    const int code = kavo::testing::run_with_file_limit(40, [&](std::string&) {
+      c.write();
+      return 0;
+    }, said);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(read_file(settings() / "KAVO_INSTALL_FILE.ini"), before);
+    for (const auto& entry : std::filesystem::directory_iterator(settings()))
+      EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace
