@@ -145,6 +145,27 @@ TEST_F(BoxDiaTest, ReinforcingPlatesByFaceAndPosition) {
   EXPECT_EQ(errors, 2);  // 中 as a face word, and ulr in lower case
 }
 
+// A reinforcing-plate row whose face word is none of 始, 終, 両 is refused, counted and listed,
+// and places nothing.
+TEST_F(BoxDiaTest, ReinforcingPlateRowsWithAnUnknownFaceAreRefused) {
+  load("[2BD_DIA_INTER_PLATE_JH] 746\n"
+       "G2 G2 C2 C2 中 ULR 50 100 150 12\n"
+       "[END]\n"
+       "[2BD_DIA_INTER_PLATE_J] 745\n"
+       "G1 G1 C2 C2 X 水平 10 120 12 30 40 130\n"
+       "[END]\n");
+  zoz_read_2bd_dia_inter_plate_jh(in(), chk(), errors, second);
+  EXPECT_EQ(errors, 1);
+  zoz_read_2bd_dia_inter_plate_j(in(), chk(), errors, second);
+  EXPECT_EQ(errors, 2);
+  for (int f = 1; f <= 2; ++f)
+    for (int p = 1; p <= 4; ++p) {
+      EXPECT_DOUBLE_EQ(d.jh_hold(2, 2, f, p), -1.0);
+      EXPECT_DOUBLE_EQ(d.jring_gap(1, 2, f, p), -1.0);
+    }
+  EXPECT_THAT(listing(), ::testing::Contains("    G2 G2 C2 C2 中 ULR 50 100 150 12"));
+}
+
 TEST_F(BoxDiaTest, MemberListsAppendAtEveryCrossLine) {
   load("[2BD_DIA_PLATE_H] 748\n"
        "G1 G3 C1 C2 始 上 左右 水平 水平 100 100 800 150 12\n"
