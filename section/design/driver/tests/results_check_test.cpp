@@ -35,7 +35,7 @@ class ResultsCheckTable : public testing::RunFixture {
  protected:
   void prepare(const Case& c) {
     std::filesystem::remove_all(dir_ / "BRIDGE_計算結果");
-    write(file("BRIDGE.ZOZ"), "TITLE\n");
+    write(file("BRIDGE.ZOZ"), "TITLE\n[SEC_CONTROL]\n[END]\n");
     std::string abd = "[GRID_COMMON]\nGIRDER_TYPE 1\n";
     if (c.line_file) abd += std::string("LINE_FILE  ROAD  ") + c.line_file + "\n";
     abd += "[END_GRID_COMMON]\n";

@@ -146,7 +146,7 @@ TEST_F(ResultsReading, AnUnknownLoadNameInBlock306EndsTheReadingWithTheListing) 
 TEST_F(ResultsReading, CompositeModelWritesThePreCompositeSections) {
   testing::ResultFixture f;
   f.girder_type = 3;
-  prepare(f, "T\n");
+  prepare(f, "T\n[SEC_CONTROL]\n[END]\n");
   AnalysisResultsRead r;
   ASSERT_TRUE(read(r).go_on);
   EXPECT_EQ(areas().companion_program_area.grid_girder_type, 3);
@@ -177,7 +177,7 @@ TEST_F(ResultsReading, TooManyDiscontinuityPointsStopWithTheListing) {
 
 TEST_F(ResultsReading, BrokenOrOldModelFiles) {
   testing::ResultFixture f;
-  prepare(f, "T\n");
+  prepare(f, "T\n[SEC_CONTROL]\n[END]\n");
   write_bytes(result("BRIDGE.Z3F"), testing::cut(f.z3f(), 100));
   rt_->units().open(1017, rt_->units().path(1017), OpenMode::readwrite, true);
   AnalysisResultsRead r;
@@ -189,7 +189,7 @@ TEST_F(ResultsReading, BrokenOrOldModelFiles) {
   // nothing the run ends instead of asking for ever.
   testing::ResultFixture old;
   old.with_tail = false;
-  prepare(old, "T\n", "answer yes\nanswer yes\n");
+  prepare(old, "T\n[SEC_CONTROL]\n[END]\n", "answer yes\nanswer yes\n");
   out = read(r);
   EXPECT_FALSE(out.go_on);
   EXPECT_EQ(out.exit_status, 4);

@@ -61,7 +61,7 @@ TEST_F(RunSetup, FolderRunFilesAndWorkCopy) {
 }
 
 TEST_F(RunSetup, ModificationTimeOfAnEarlierRunIsNotCarriedOver) {
-  write(file("BRIDGE.ZOZ"), "T\n");
+  write(file("BRIDGE.ZOZ"), "T\n[SEC_CONTROL]\n[END]\n");
   choose("BRIDGE");
   areas().run_state_area.data_file_time = 1'600'000'000;  // left by a run of another file
   ASSERT_TRUE(zoz_setup_file_names().go_on);
@@ -71,7 +71,7 @@ TEST_F(RunSetup, ModificationTimeOfAnEarlierRunIsNotCarriedOver) {
 TEST_F(RunSetup, AtMostSixteenWindows) {
   for (int k = 1; k <= 18; ++k) {
     const std::string name = "B" + std::to_string(k);
-    write(file(name + ".ZOZ"), "T\n");
+    write(file(name + ".ZOZ"), "T\n[SEC_CONTROL]\n[END]\n");
     choose(name);
     ASSERT_TRUE(zoz_setup_file_names().go_on) << k;
   }
@@ -83,7 +83,7 @@ TEST_F(RunSetup, AtMostSixteenWindows) {
 // A file that cannot be opened for reading and writing stands in for one that another program
 // holds: a folder of that name (write protection does not stop the super-user).
 TEST_F(RunSetup, FilesHeldByAnotherProgram) {
-  write(file("BRIDGE.ZOZ"), "T\n");
+  write(file("BRIDGE.ZOZ"), "T\n[SEC_CONTROL]\n[END]\n");
   choose("BRIDGE");
   std::filesystem::create_directories(result("BRIDGE.SEC"));
 
