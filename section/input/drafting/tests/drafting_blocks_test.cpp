@@ -103,6 +103,25 @@ HANGER_MIDDLE 説明 1700 abc
   EXPECT_EQ(errors, 2);
 }
 
+// HANGER_MIDDLE: four heights each in its place; two heights serve both pairs.
+TEST_F(DraftingTest, DrawCommonMiddleHangerHeights) {
+  struct Case {
+    const char* values;
+    std::array<double, 4> want;
+  };
+  const Case cases[] = {
+      {"2000 1500 1900 1400", {2000, 1500, 1900, 1400}},
+      {"2100 1600", {2100, 1600, 2100, 1600}},
+  };
+  for (const Case& c : cases) {
+    load(std::string("[DRAW_COMMON] 401.\nHANGER_MIDDLE 説明 ") + c.values + "\n[END]\n");
+    errors = 0;
+    zoz_read_draw_common(errors, warnings);
+    EXPECT_EQ(errors, 0) << c.values;
+    EXPECT_EQ(areas().draw_common_area.middle_hanger_heights, c.want) << c.values;
+  }
+}
+
 // Without the block every setting goes back to its default, whatever an earlier reading
 // left; only the hanger elements beyond those of the default types keep their values.
 TEST_F(DraftingTest, DrawCommonMissingBlockResetsEverySetting) {
