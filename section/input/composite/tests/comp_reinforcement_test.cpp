@@ -34,6 +34,37 @@ TEST_F(RebarTest, MissingBlockKeepsTheDefaultsAndSizesTheTables) {
   EXPECT_EQ(rows(1), 0);
 }
 
+// Whatever an earlier reading left, a file without block 336 brings back every setting.
+TEST_F(RebarTest, MissingBlockResetsEverySetting) {
+  struct Setting {
+    double* field;
+    double want;
+    const char* name;
+  };
+  const Setting settings[] = {
+      {&comp.general_bar_diameter_mm, 16.0, "general bar diameter"},
+      {&comp.support_bar_diameter_mm, 19.0, "support bar diameter"},
+      {&comp.general_upper_spacing_mm, 200.0, "general upper spacing"},
+      {&comp.general_lower_spacing_mm, 100.0, "general lower spacing"},
+      {&comp.support_upper_spacing_mm, 100.0, "support upper spacing"},
+      {&comp.support_lower_spacing_mm, 100.0, "support lower spacing"},
+      {&comp.main_bar_diameter_mm, 19.0, "main bar diameter"},
+      {&comp.main_bar_top_cover_mm, 40.0, "main bar top cover"},
+      {&comp.main_bar_bottom_cover_mm, 40.0, "main bar bottom cover"},
+      {&comp.bar_count_rounding, 0.0, "bar count rounding"},
+  };
+  load("[SEC_SLAB_REINFOCING_BAR] 336\n自動計算 NO 13 22 250 125 125 125 35 45 16 0.7\n[END]\n");
+  zoz_read_sec_slab_reinforcing_bar();
+  ASSERT_EQ(comp.rebar_auto_flag, 0);
+  for (const Setting& s : settings) *s.field = 7.0;
+  load("[SEC_CONTROL]\n[END]\n");
+  zoz_read_sec_slab_reinforcing_bar();
+  EXPECT_EQ(comp.rebar_auto_flag, 1);
+  EXPECT_EQ(utf(std::string(trim_right(comp.rebar_auto_line.view()))),
+            "  自動計算 YES    16     19     200         100      100    100     40     40     19");
+  for (const Setting& s : settings) EXPECT_DOUBLE_EQ(*s.field, s.want) << s.name;
+}
+
 TEST_F(RebarTest, RunWithoutMainGirdersSizesTheTablesFromTheSpansAlone) {
   model(0, 6);
   load("[SEC_SLAB_REINFOCING_BAR] 336\n自動計算 NO 13 22 250 125 125 125 35 45 16 1.7\n[END]\n");
@@ -145,6 +176,27 @@ class ForceTest : public CompTest {
   double moment(int g, int k, int c, int s) { return wa(326).real(g, k, c, s); }
   double shear(int g, int k, int c, int s) { return wa(328).real(g, k, c, s); }
 };
+
+// A file without block 337 brings back the iteration settings and the default line (whose
+// two tolerances read 5 while the values in memory are 1.0).
+TEST_F(ForceTest, MissingBlockResetsTheIterationSettings) {
+  comp.assumed_force_mode = 0;
+  comp.iteration_limit = 7;
+  comp.tolerance_percent = comp.shear_tolerance_percent = 7.0;
+  comp.moment_minimum = comp.shear_minimum = 7.0;
+  comp.assumed_force_auto_line = "OLD";
+  load("[SEC_CONTROL]\n[END]\n");
+  zoz_read_sec_slab_creep_etc_force(errors, warnings);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(comp.assumed_force_mode, 1);
+  EXPECT_EQ(comp.iteration_limit, 20);
+  EXPECT_DOUBLE_EQ(comp.tolerance_percent, 1.0);
+  EXPECT_DOUBLE_EQ(comp.moment_minimum, 10.0);
+  EXPECT_DOUBLE_EQ(comp.shear_tolerance_percent, 1.0);
+  EXPECT_DOUBLE_EQ(comp.shear_minimum, 1.0);
+  EXPECT_EQ(utf(std::string(trim_right(comp.assumed_force_auto_line.view()))),
+            "  自動計算 YES      20    5      10       5       1");
+}
 
 TEST_F(ForceTest, RowsOfEightAndTenWordsWithPairs) {
   load("[SEC_SLAB_CREEP_ETC_FORCE] 337\n"
