@@ -170,9 +170,14 @@ TEST_F(OptionTest, RefusedRowsAreListedAndKeepTheirFields) {
        "SLAB_TENSION_0 判定 名高速\n"
        "N_ES_EC\n"
        "UNKNOWN_KEY 説明 1\n"
+       "VALUE_MIN_REINFORCE 最小鉄筋 3 0.005\n"
        "[END]\n");
   zoz_read_sec_option_composite(errors, warnings);
-  EXPECT_EQ(errors, 4);
+  EXPECT_EQ(errors, 5);
+  // Two of the three numbers: refused, all three keep their defaults.
+  EXPECT_DOUBLE_EQ(counts.min_reinforce_values[0], 2.0);
+  EXPECT_DOUBLE_EQ(counts.min_reinforce_values[1], 0.0045);
+  EXPECT_DOUBLE_EQ(counts.min_reinforce_values[2], 1.0);
   EXPECT_DOUBLE_EQ(counts.max_crack_size[0], 0.0035);
   EXPECT_DOUBLE_EQ(counts.max_crack_size[1], 0.2);
   EXPECT_DOUBLE_EQ(counts.sigma_ck_nmm2, 30.0);
@@ -181,7 +186,7 @@ TEST_F(OptionTest, RefusedRowsAreListedAndKeepTheirFields) {
   EXPECT_THAT(listing(),
               ElementsAre("    ", title, "    VALUE_MAX_CRACK_SIZE ひび割れ 0.004", "    ", title,
                           "    SIGMA_CK 強度 自動", "    ", title, "    N_ES_EC", "    ", title,
-                          "    UNKNOWN_KEY 説明 1"));
+                          "    UNKNOWN_KEY 説明 1", "    ", title, "    VALUE_MIN_REINFORCE 最小鉄筋 3 0.005"));
 }
 
 class GridCommonTest : public CompTest {
