@@ -120,6 +120,17 @@ TEST_F(StringerTest, NextAndPreviousMainPoints) {
   EXPECT_EQ(stringer_prev_main_point(1, 8), -1);
 }
 
+// From point 0 the next main point is the stringer's first point itself, even where a point
+// before it carries a main-point kind (the table is shared by all stringers).
+TEST_F(StringerTest, NextFromZeroIsTheFirstPointNotASearch) {
+  in.point_kind(1, 1) = 1;
+  in.point_kind(2, 1) = 0;
+  EXPECT_EQ(stringer_next_main_point(1, 0), 3);
+  EXPECT_EQ(stringer_next_main_point(1, -4), 3);
+  EXPECT_EQ(stringer_prev_main_point(1, -1), 3);
+  EXPECT_EQ(stringer_prev_main_point(1, 0), -1);  // 0 is not below 0: no point before it
+}
+
 TEST_F(StringerTest, PanelRecordAndOffsetCodes) {
   for (auto* t : {&in.height_begin, &in.height_end, &in.web_thickness, &in.upper_flange_t, &in.lower_flange_t})
     t->resize(10, 1);
