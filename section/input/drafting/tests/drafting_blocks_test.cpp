@@ -578,6 +578,78 @@ class OpeningTest : public DraftingTest {
   }
 };
 
+// Without their blocks the water-drip, manhole and hand-hole readers bring back every
+// setting and clear what an earlier reading stored.
+TEST_F(OpeningTest, MissingBlocksResetDripsManholesAndHandHoles) {
+  auto& m = areas().main_girder_model_area;
+  m.drip_count.resize(3, 4);
+  m.drip_type.resize(3, 4, 2);
+  m.drip_value.resize(3, 4, 9, 2);
+  m.drip_mode = 7;
+  for (double& v : m.drip_plate_data) v = 7.0;
+  for (auto& t : m.drip_plate_text) t = "OLD";
+  m.drip_count.fill(7);
+  m.drip_type.fill(FixedText<20>("OLD"));
+  m.drip_value.fill(7.0);
+  auto& mh = areas().man_hole_area;
+  mh.automatic = 0;
+  mh.count.fill(3);
+  mh.texts.fill(FixedText<20>("OLD"));
+  mh.handle_count.fill(7);
+  auto& hh = areas().hand_hole_area;
+  hh.mode = 0;
+  hh.count.fill(3);
+  hh.texts.fill(FixedText<20>("OLD"));
+  for (HandHoleType* t : {&hh.type_a, &hh.type_b}) {
+    t->bolt_count = 7;
+    t->values.fill(7.0);
+    t->cover_material = t->bolt_material = "OLD";
+  }
+  hh.detail = {7, 7, 7};
+
+  load("[DRAW_COMMON]\n[END]\n");
+  zoz_read_draw_water_drip(errors, warnings);
+  zoz_read_draw_man_hole(errors, warnings);
+  zoz_read_draw_hand_hole(errors, warnings);
+  EXPECT_EQ(errors, 0);
+
+  EXPECT_EQ(m.drip_mode, 2);
+  const double plate[4] = {23.5, 20.0, 6.0, 50.0};
+  const char* texts[4] = {"20A", "SGP", "SM400", "FB"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(m.drip_plate_data[i], plate[i]) << i;
+    EXPECT_EQ(m.drip_plate_text[i].trimmed(), texts[i]) << i;
+  }
+  for (std::int32_t v : m.drip_count) EXPECT_EQ(v, 0);
+  for (const auto& t : m.drip_type) EXPECT_EQ(std::string(t.view()), "TYPE1" + std::string(15, ' '));
+  for (double v : m.drip_value) EXPECT_EQ(v, 0.0);
+
+  EXPECT_EQ(mh.automatic, 1);
+  for (std::int32_t v : mh.count) EXPECT_EQ(v, 0);
+  for (const auto& t : mh.texts) EXPECT_EQ(std::string(t.view()), std::string(20, ' '));
+  for (std::int32_t v : mh.handle_count) EXPECT_EQ(v, 0);
+
+  EXPECT_EQ(hh.mode, 1);
+  for (std::int32_t v : hh.count) EXPECT_EQ(v, 0);
+  for (const auto& t : hh.texts) EXPECT_EQ(std::string(t.view()), std::string(20, ' '));
+  struct Type {
+    const HandHoleType& got;
+    std::vector<double> values;
+    const char* name;
+  };
+  const Type types[] = {
+      {hh.type_a, {19, 16, 9, 300, 340, 240, 150, 180}, "TYPE_H_A"},
+      {hh.type_b, {19, 16, 9, 430, 250, 630, 270, 300, 120, 330, 150, 390, 210}, "TYPE_H_B"},
+  };
+  for (const Type& t : types) {
+    EXPECT_EQ(t.got.bolt_count, 6) << t.name;
+    for (std::size_t i = 0; i < t.values.size(); ++i) EXPECT_EQ(t.got.values[i], t.values[i]) << t.name << " " << i;
+    EXPECT_EQ(t.got.cover_material.trimmed(), "SS400") << t.name;
+    EXPECT_EQ(t.got.bolt_material.trimmed(), "SUS304") << t.name;
+  }
+  EXPECT_EQ(hh.detail, (std::array<double, 3>{20, 10, 10}));
+}
+
 TEST_F(OpeningTest, ManholesUpToFourPerPositionAndTheAutomaticRow) {
   std::string rows;
   for (int i = 0; i < 5; ++i) rows += "G1 G1 C2 C2 TYPE_A 中央 100 200 H1 3 10 20 30\n";
