@@ -1183,6 +1183,12 @@ int HeadlessRuntime::dialog_on_window_thread(const DialogTemplate& t, const Dial
   HeadlessDialog d(t);
   const std::string id = std::to_string(t.resource_id);
   record("dialog-open " + id + " " + field(t.title));
+  // A template a real window could not show (overlapping or clipped controls, a caption inside
+  // an edit field) is a program fault: strict runs, i.e. the tests, stop on it.
+  for (const std::string& fault : dialog_layout_faults(t)) {
+    record("dialog-layout " + id + " " + fault);
+    if (options_.strict) throw ProgramExit{exit_internal_fault, utf8_to_cp932(fault)};
+  }
   auto fire = [&](int control, DialogEvent event) {
     if (callback && !d.ended()) callback(d, control, event);
   };

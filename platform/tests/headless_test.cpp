@@ -206,7 +206,7 @@ TEST(HeadlessRun, UnansweredMessageBoxesTakeTheirDefaultUnlessStrict) {
 
 // A list of three types, OK and Cancel; the call-back keeps the chosen type as it changes.
 struct TypeDialog {
-  DialogTemplate t{129, "材料計算タイプの選択"_sj, 200, 80,
+  DialogTemplate t{129, "材料計算タイプの選択"_sj, 200, 90,
                    {{1309, ControlKind::drop_list, "", {"KAVO用"_sj, "標準"_sj, "材質20文字"_sj}, 10, 10, 120, 60},
                     {1310, ControlKind::button, "OK", {}, 10, 50, 40, 14},
                     {1311, ControlKind::button, "ｷｬﾝｾﾙ"_sj, {}, 60, 50, 40, 14},
