@@ -371,6 +371,33 @@ TEST_F(DraftingTest, StudMissingBlockResetsTheSettingsAndTheLayoutTables) {
   for (std::int32_t v : m.stud_end_count) EXPECT_EQ(v, 0);
 }
 
+// An end-cross-beam row is refused when its girder name is unknown, though its pairs read,
+// and when it has no pair at all; a row whose start does not read is dropped in silence.
+TEST_F(DraftingTest, StudEndRowsWithoutAGirderOrAPairAreRefused) {
+  model();
+  struct Case {
+    const char* row;
+    int errors;
+  };
+  const Case cases[] = {
+      {"C1 C1 X G9 50 3 100", 1},
+      {"C4 C4 X G2 50", 1},
+      {"C1 C1 X G2 abc 3 100", 0},
+  };
+  for (const Case& c : cases) {
+    load(std::string("[DRAW_STUD]\n手動 スタッド 19 150 32 10 50 50 10 10\n") + c.row + "\n[END]\n");
+    errors = 0;
+    zoz_read_draw_stud(errors, warnings);
+    EXPECT_EQ(errors, c.errors) << c.row;
+    const MainGirderModelArea& m = areas().main_girder_model_area;
+    for (int e = 1; e <= 2; ++e)
+      for (int space = 1; space <= 2; ++space) {
+        EXPECT_EQ(m.stud_end_pair_count(e, space), 0) << c.row;
+        EXPECT_EQ(m.stud_end_end_mark(e, space), 1) << c.row;
+      }
+  }
+}
+
 TEST_F(DraftingTest, StudBoxGirderRowFillsTheSideItNames) {
   model();
   areas().main_girder_model_area.splice_count(3) = 1;
