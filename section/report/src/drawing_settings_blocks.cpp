@@ -294,27 +294,27 @@ std::vector<std::string> block_lines(std::string_view name, const std::vector<Re
   return out;
 }
 
-void write_settings_block(std::string_view name, const std::vector<Record>& records) {
+SaveResult write_settings_block(std::string_view name, const std::vector<Record>& records) {
   // The control block [SEC_CONTROL] is carried over unchanged: its template writer belongs to
   // the data-file rewrite, which the sway and bracket writers would otherwise call here.
-  rewrite_data_file_block("[" + std::string(name), block_lines(name, records));
+  return rewrite_data_file_block("[" + std::string(name), block_lines(name, records));
 }
 
 }  // namespace
 
 void dwgcfg_read_moment() { read_settings_block("[MOMENT_OUTPUT_CFG", moment_records()); }
-void dwgcfg_write_moment() { write_settings_block("MOMENT_OUTPUT_CFG", moment_records()); }
+SaveResult dwgcfg_write_moment() { return write_settings_block("MOMENT_OUTPUT_CFG", moment_records()); }
 void dwgcfg_read_girder() { read_settings_block("[GIRDER_OUTPUT_CFG", girder_records()); }
-void dwgcfg_write_girder() { write_settings_block("GIRDER_OUTPUT_CFG", girder_records()); }
+SaveResult dwgcfg_write_girder() { return write_settings_block("GIRDER_OUTPUT_CFG", girder_records()); }
 void dwgcfg_read_sway() { read_settings_block("[SWAY_OUTPUT_CFG", sway_records()); }
-void dwgcfg_write_sway() { write_settings_block("SWAY_OUTPUT_CFG", sway_records()); }
+SaveResult dwgcfg_write_sway() { return write_settings_block("SWAY_OUTPUT_CFG", sway_records()); }
 void dwgcfg_read_lateral() { read_settings_block("[LATERAL_OUTPUT_CFG", lateral_records()); }
-void dwgcfg_write_lateral() { write_settings_block("LATERAL_OUTPUT_CFG", lateral_records()); }
+SaveResult dwgcfg_write_lateral() { return write_settings_block("LATERAL_OUTPUT_CFG", lateral_records()); }
 void dwgcfg_read_diaphragm() { read_settings_block("[DIA_OUTPUT_CFG", diaphragm_records()); }
-void dwgcfg_write_diaphragm() { write_settings_block("DIA_OUTPUT_CFG", diaphragm_records()); }
+SaveResult dwgcfg_write_diaphragm() { return write_settings_block("DIA_OUTPUT_CFG", diaphragm_records()); }
 void dwgcfg_read_cross_rib() { read_settings_block("[C_RIB_OUTPUT_CFG", cross_rib_records()); }
-void dwgcfg_write_cross_rib() { write_settings_block("C_RIB_OUTPUT_CFG", cross_rib_records()); }
+SaveResult dwgcfg_write_cross_rib() { return write_settings_block("C_RIB_OUTPUT_CFG", cross_rib_records()); }
 void dwgcfg_read_bracket() { read_settings_block("[BRACKET_OUTPUT_CFG", bracket_records()); }
-void dwgcfg_write_bracket() { write_settings_block("BRACKET_OUTPUT_CFG", bracket_records()); }
+SaveResult dwgcfg_write_bracket() { return write_settings_block("BRACKET_OUTPUT_CFG", bracket_records()); }
 
 }  // namespace kavo::section

@@ -236,9 +236,14 @@ int rtf_write_calc_report(const FixedText<20>& case_label, const ReportServices&
   rtf_open_chapter_file(-d.unit, ps.report_path.view(), d.word, cancelled, chapter, section, 0);
   if (cancelled) return platform::exit_cancelled;
   d.progress(50, "出力選択保存中"_sj);
-  rtf_write_zoz_output_cfg();
+  const SaveResult settings_saved = rtf_write_zoz_output_cfg();
 
   int status = platform::exit_ok;
+  if (!settings_saved) {
+    // The report itself is still sound; the run ends with the file error all the same.
+    report_notice(d.window, "出力選択をデータファイルに保存できませんでした: "_sj + settings_saved.reason);
+    status = platform::exit_file_error;
+  }
   if (ps.option(83)) {
     d.progress(-1, "結果出力準備中"_sj);
     const int recalculated = services.recalculate(0);

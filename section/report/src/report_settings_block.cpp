@@ -176,6 +176,6 @@ std::vector<std::string> zoz_output_cfg_lines() {
   return out;
 }
 
-void rtf_write_zoz_output_cfg() { rewrite_data_file_block("[ZOZ_OUTPUT_CFG", zoz_output_cfg_lines()); }
+SaveResult rtf_write_zoz_output_cfg() { return rewrite_data_file_block("[ZOZ_OUTPUT_CFG", zoz_output_cfg_lines()); }
 
 }  // namespace kavo::section

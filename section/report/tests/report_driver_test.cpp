@@ -122,6 +122,21 @@ TEST(ReportDriver, CancelInTheDialogOrAtAHeldFileEndsWithStatusTwo) {
   }
 }
 
+// The report settings cannot be stored (the data file went away during the run): the report is
+// still written, nothing is created in the data file's place, and the run does not end as a
+// success.
+TEST(ReportDriver, SettingsThatCannotBeSavedEndWithAFileError) {
+  Bridge b(script_ok);
+  Services s;
+  std::filesystem::remove(b.fx.dir / "B1.ZOZ");
+  EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), platform::exit_file_error);
+  EXPECT_FALSE(std::filesystem::exists(b.fx.dir / "B1.ZOZ"));
+  EXPECT_FALSE(test::read_file(b.report()).empty());
+  bool named = false;
+  for (const auto& l : b.window->utf8()) named = named || l.find("出力選択をデータファイルに保存できませんでした") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
 TEST(ReportDriver, SplitReportOpensAFileForEachChapter) {
   std::string script = "dialog check 1302 on\n" + std::string(script_ok);
   Bridge split(script);

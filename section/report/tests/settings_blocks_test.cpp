@@ -129,7 +129,7 @@ TEST(ReportSettingsBlock, MissingOrBrokenBlockTakesTheDefaults) {
 }
 
 TEST(DrawingSettingsBlocks, EveryBlockRoundTripsItsRecords) {
-  using Pair = std::pair<void (*)(), void (*)()>;
+  using Pair = std::pair<SaveResult (*)(), void (*)()>;
   const Pair blocks[] = {{dwgcfg_write_moment, dwgcfg_read_moment},   {dwgcfg_write_girder, dwgcfg_read_girder},
                          {dwgcfg_write_sway, dwgcfg_read_sway},       {dwgcfg_write_lateral, dwgcfg_read_lateral},
                          {dwgcfg_write_diaphragm, dwgcfg_read_diaphragm},
@@ -149,7 +149,7 @@ TEST(DrawingSettingsBlocks, EveryBlockRoundTripsItsRecords) {
     s.table_text_colour = "";
     s.option_flags(80) = s.option_flags(100) = true;
     DxfSettingsValues before = s;
-    write();
+    ASSERT_TRUE(write());
     static_cast<DxfSettingsValues&>(s) = DxfSettingsValues{};
     read();
     EXPECT_EQ(s.scale, 250);
@@ -164,7 +164,7 @@ TEST(DrawingSettingsBlocks, EveryBlockRoundTripsItsRecords) {
 // its own, and the written block is read back line by line against the order of the block.
 struct BlockOrder {
   const char* keyword;
-  void (*write)();
+  SaveResult (*write)();
   const char* fields;  // in stored order, blank-separated; reserved_1..14 as "reserved*14"
 };
 
@@ -318,7 +318,7 @@ TEST(DrawingSettingsBlocks, RecordsStandInTheStoredOrder) {
       want[name] = "L" + std::to_string(k);
     }
     s.option_flags(80) = s.option_flags(100) = true;
-    block.write();
+    ASSERT_TRUE(block.write());
 
     std::istringstream data(file.data());
     std::vector<std::string> lines;

@@ -12,25 +12,26 @@ namespace kavo::section {
 
 // ---- report settings ----------------------------------------------------------------------
 void rtf_read_zoz_output_cfg();
-void rtf_write_zoz_output_cfg();
+// A failed save leaves the data file as it was and says why.
+SaveResult rtf_write_zoz_output_cfg();
 // The lines of the block as the writer writes them, from ReportPageSettingsArea.
 std::vector<std::string> zoz_output_cfg_lines();
 
 // ---- drawing settings ---------------------------------------------------------------------
 void dwgcfg_read_moment();
-void dwgcfg_write_moment();
+SaveResult dwgcfg_write_moment();
 void dwgcfg_read_girder();
-void dwgcfg_write_girder();
+SaveResult dwgcfg_write_girder();
 void dwgcfg_read_sway();
-void dwgcfg_write_sway();
+SaveResult dwgcfg_write_sway();
 void dwgcfg_read_lateral();
-void dwgcfg_write_lateral();
+SaveResult dwgcfg_write_lateral();
 void dwgcfg_read_diaphragm();
-void dwgcfg_write_diaphragm();
+SaveResult dwgcfg_write_diaphragm();
 void dwgcfg_read_cross_rib();
-void dwgcfg_write_cross_rib();
+SaveResult dwgcfg_write_cross_rib();
 void dwgcfg_read_bracket();
-void dwgcfg_write_bracket();
+SaveResult dwgcfg_write_bracket();
 
 // ---- the shared rewrite of a data-file block ------------------------------------------------
 // Rewrites the section data file through its backup in the result folder: every line is kept
