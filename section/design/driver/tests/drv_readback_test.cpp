@@ -48,6 +48,8 @@ ZteDigest digest(int girder_type, bool none_case) {
   d.girder_section_values.resize(2, 2, 4);
   d.girder_section_values.fill(0.25);
   d.cross_member.resize(1, 3);
+  d.cross_member(1, 1) = 2;  // kinds of the cross members between G1 and G2
+  d.cross_member(1, 2) = 1;
   d.cross_forces.resize(1, 3, 4, 12);
   d.cross_section_values.resize(1, 3, 4);
   d.cross_line_tail_ints.resize(3);
@@ -108,6 +110,9 @@ TEST_F(Readback, ForcesOfAFootbridgeAreReducedAndReactionsAreNot) {
   EXPECT_EQ(m.support_number(2, 3), 2);
   EXPECT_EQ(m.girder_span_count(1), 1);
   EXPECT_EQ(areas().design_driver_area.girder_support_max, 2);
+  // The cross members of the one girder pair (the last pair of the grid).
+  for (const auto& [c, kind] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {3, 0}})
+    EXPECT_EQ(areas().work_array_area(13).integer(1, c), kind) << c;
   // Non-composite: the section constants go to plane 1.
   EXPECT_DOUBLE_EQ(areas().work_array_area(44).real(1, 1, 1), 0.25);
 }

@@ -118,6 +118,7 @@ TEST_F(WorkArrays, ExtentsComeFromTheCountsWithTheirClampsAndMargins) {
       {313, {2, 3}},                     // Rl + 3
       {359, {2, 4, 4, 4, 2, 2, 12}},     // rank 7
       {386, {4, 5, 2}},                  // Np + 1
+      {409, {4, 10, 2}},                 // rib code per panel and flange
       {414, {4, 20}},                    // 2 C
       {459, {27, 2, 2}},                 // (G-1)(C-1) panels
       {440, {4, 4, 2, 8}},               // hand-hole slots
