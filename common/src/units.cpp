@@ -38,6 +38,18 @@ struct UnitTable::Entry {
     if (error == 0) error = err != 0 ? err : EIO;
   }
 
+  // A formatted file read and written in sequence ends at its last written record, as a
+  // sequential write leaves it: an older, longer file must not keep its stale tail lines.
+  void end_after_last_write() {
+    if (binary || mode != OpenMode::readwrite || last != Last::write) return;
+    if (std::fflush(file) != 0) {
+      fail(errno);
+      return;
+    }
+    const long at = std::ftell(file);
+    if (at < 0 || ::ftruncate(::fileno(file), static_cast<off_t>(at)) != 0) fail(errno);
+  }
+
   bool can_read() const { return mode == OpenMode::read || mode == OpenMode::readwrite; }
   bool can_write() const { return mode != OpenMode::read; }
   // The C library needs a positioning call between reading and writing on one stream.
@@ -207,6 +219,7 @@ IoStatus UnitTable::rewind(int unit) {
   auto it = files_.find(unit);
   if (it == files_.end()) return IoStatus::error;
   Entry& e = *it->second;
+  e.end_after_last_write();
   if (std::fseek(e.file, 0, SEEK_SET) != 0) return IoStatus::error;
   std::clearerr(e.file);
   e.last = Entry::Last::none;
@@ -217,6 +230,7 @@ IoStatus UnitTable::close(int unit, bool delete_file) {
   auto it = files_.find(unit);
   if (it == files_.end()) return IoStatus::ok;
   Entry& e = *it->second;
+  e.end_after_last_write();
   const bool clean = e.error == 0 && !std::ferror(e.file);
   IoStatus st = std::fclose(e.file) == 0 && clean ? IoStatus::ok : IoStatus::error;
   if (delete_file) {

@@ -162,6 +162,38 @@ TEST_F(Units, ReadWriteAndAppend) {
   EXPECT_EQ(line, "1");
 }
 
+// A listing reopened for reading and writing and written again from its start ends at its last
+// written line: the longer listing of an earlier run leaves no stale lines behind. Binary files
+// keep what lies beyond (their records are placed, not streamed).
+TEST_F(Units, RewrittenFormattedFileEndsAtItsLastWrittenLine) {
+  put_bytes("run.CHK", "old 1\r\nold 2\r\nold 3\r\nold 4\r\n");
+  ASSERT_EQ(units_.open(3, at("run.CHK"), OpenMode::readwrite), IoStatus::ok);
+  units_.write_line(3, "new 1");
+  EXPECT_EQ(units_.close(3), IoStatus::ok);
+  EXPECT_EQ(bytes_of("run.CHK"), "new 1\r\n");
+
+  // The same at a rewind after writing: what is read next is only what was written.
+  put_bytes("run.CHK", "old 1\r\nold 2\r\nold 3\r\n");
+  ASSERT_EQ(units_.open(3, at("run.CHK"), OpenMode::readwrite), IoStatus::ok);
+  units_.write_line(3, "new 1");
+  units_.rewind(3);
+  EXPECT_EQ(all_lines(3), (std::vector<std::string>{"new 1"}));
+  units_.close(3);
+
+  // Only read: nothing is cut.
+  ASSERT_EQ(units_.open(3, at("run.CHK"), OpenMode::readwrite), IoStatus::ok);
+  std::string line;
+  units_.read_line(3, line);
+  units_.close(3);
+  EXPECT_EQ(bytes_of("run.CHK"), "new 1\r\n");
+
+  put_bytes("run.bin", std::string(16, 'A'));
+  ASSERT_EQ(units_.open(4, at("run.bin"), OpenMode::readwrite, true), IoStatus::ok);
+  units_.write_bytes(4, "B", 1);
+  units_.close(4);
+  EXPECT_EQ(bytes_of("run.bin").size(), 16u);
+}
+
 TEST_F(Units, BinaryRecordsWithoutMarkers) {
   ASSERT_EQ(units_.open(20, at("full.ZZS"), OpenMode::write, true), IoStatus::ok);
   const std::int32_t values[3] = {1, -2, 300000};
