@@ -96,6 +96,19 @@ TEST_F(BoxDiaTest, ManholeAndMissingSupportBlock) {
   EXPECT_EQ(errors, 1);                                  // the 自動 row with one word
 }
 
+// The bearing counts go back to 0 before the block is searched: a later reading of a file
+// without block 731 keeps none of the earlier counts.
+TEST_F(BoxDiaTest, MissingSupportBlockClearsTheBearingCounts) {
+  load("[2BD_BOX_DIA_SUPPORT] 731\nG1 G3 C1 C4 2 SM490Y 22 完全\n[END]\n");
+  zoz_read_2bd_box_dia_support(in(), chk(), errors, second);
+  ASSERT_EQ(d.bearing_count(2, 4), 2);
+  load("[2BD_BOX_DIA_STIFF]\n[END]\n");
+  zoz_read_2bd_box_dia_support(in(), chk(), errors, second);
+  for (int g = 1; g <= 3; ++g)
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(d.bearing_count(g, c), 0) << g << c;
+  EXPECT_EQ(errors, 0);
+}
+
 TEST_F(BoxDiaTest, IntermediateDiaphragmsKeepTheSupportValues) {
   load("[2BD_BOX_DIA_SUPPORT]\nG1 G1 C1 C1 1 SM490Y 22 完全\n[END]\n"
        "[2BD_DIA_INTER_SECTION] 741\nG1 G1 C1 C4 SM400 10 12\n[END]\n"
