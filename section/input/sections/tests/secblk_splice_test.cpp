@@ -157,6 +157,25 @@ TEST_F(SplicePoints, KeyRowsAndAutomaticDivision) {
   EXPECT_THAT(listing(), ElementsAre(" ", " Unknown input it 322.[SEC_SECTION_POINT] 断面位置", "    最大長さ"));
 }
 
+// Without the blocks both readers go back to their entry values, whatever was set before:
+// no automatic division, the 12 m maximum length, no section-point state, no divisions made.
+TEST_F(SplicePoints, MissingBlocksResetTheSettings) {
+  girder();
+  m.splice_auto_mode = m.section_auto_mode = 2;
+  m.splice_max_length = m.section_max_length = 7.0;
+  m.section_points_state = 2;
+  read("");
+  EXPECT_EQ(m.splice_auto_mode, 0);
+  EXPECT_EQ(m.splice_max_length, 12.0);
+  EXPECT_EQ(m.section_auto_mode, 0);
+  EXPECT_EQ(m.section_max_length, 12.0);
+  EXPECT_EQ(m.section_points_state, 0);
+  EXPECT_EQ(m.splice_count(1), 0);
+  EXPECT_TRUE(divisions.empty());
+  EXPECT_EQ(errors, 0);
+  EXPECT_TRUE(listing().empty());
+}
+
 TEST_F(SplicePoints, RowsBeyondTheTableCapacityAreRefused) {
   model(1, 4, 6.0, 0, 8, 1);
   services.show_progress = [](std::string_view) {};
