@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "kavo/atomic_save.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/edit_format.hpp"
 #include "kavo/listio.hpp"
@@ -275,34 +276,38 @@ ReadOutcome zoz_add_default_blocks(bool s, bool h, bool v, std::int32_t splice_m
   const std::string name(a.run_file_names_area.input_name.trimmed());
   const std::string data_path = base + ".ZOZ";
   const std::string backup_path = base + "_計算結果/"_sj + name + "_ZOZ.BAK";
-  const std::string new_path = data_path + ".new";
   const int in = a.work_file_unit_area.input_unit;
 
   units.close(data_unit);
   units.close(backup_unit);
-  if (units.open(data_unit, data_path, OpenMode::read) != IoStatus::ok) {
-    write_error_box("INPUT File used for ZOVO zozudir = \\n" + base + ".ZOZ\nis opened by other program! ");
+  std::string bytes;
+  std::string reason;
+  if (!read_whole_file(data_path, bytes, reason)) {
+    write_error_box("INPUT File used for ZOVO zozudir = \\n" + base + ".ZOZ\nis opened by other program! \n" + reason);
     return ReadOutcome::go_on;
   }
-  if (units.open(backup_unit, backup_path, OpenMode::write) != IoStatus::ok) {
-    units.close(data_unit);
-    write_error_box("TEMP File used for ZOVO zozudir = \\n " + backup_path + "\nis opened by other program! ");
+  // The backup holds exactly the bytes read, complete before the data file is touched.
+  if (const SaveResult copied = save_bytes(backup_path, bytes); !copied) {
+    write_error_box("TEMP File used for ZOVO zozudir = \\n " + backup_path + "\nis opened by other program! \n" +
+                    copied.reason);
     return ReadOutcome::go_on;
   }
   std::vector<std::string> lines;
-  std::string line;
-  while (units.read_line(data_unit, line) == IoStatus::ok) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string_view line(bytes.data() + at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.push_back(kept_line(line));
-    units.write_line(backup_unit, lines.back());
+    at = end + 1;
   }
-  units.close(data_unit);
-  units.close(backup_unit);
 
-  // The new text goes to a file beside the data file and replaces it by a rename once it is
-  // complete, so that a failure never leaves a truncated data file; the backup is already
-  // written.
-  if (units.open(data_unit, new_path, OpenMode::write) != IoStatus::ok) {
-    write_error_box("INPUT File used for ZOVO zozudir = \\n" + base + ".ZOZ\nis opened by other program! ");
+  // The new text replaces the data file only when it is complete: a failure leaves the data
+  // file as it was, and the run goes on without the added blocks.
+  AtomicSave save(units, data_unit, data_path);
+  if (!save.opened()) {
+    write_error_box("INPUT File used for ZOVO zozudir = \\n" + base + ".ZOZ\nis opened by other program! \n" +
+                    save.opened().reason);
     return ReadOutcome::go_on;
   }
   struct Drop {
@@ -330,13 +335,9 @@ ReadOutcome zoz_add_default_blocks(bool s, bool h, bool v, std::int32_t splice_m
   if (!h) append(default_girder_height_block());
   if (!v) append(default_v_stiff_block());
   if (!s) append(default_splice_block(splice_method));
-  const bool written = units.flush(data_unit) == IoStatus::ok;
-  units.close(data_unit);
-  std::error_code ec;
-  if (written) std::filesystem::rename(native_path(new_path), native_path(data_path), ec);
-  if (!written || ec) {
-    std::filesystem::remove(native_path(new_path), ec);
-    write_error_box("INPUT File used for ZOVO zozudir = \\n" + base + ".ZOZ\nis opened by other program! ");
+  if (const SaveResult saved = save.commit(); !saved) {
+    write_error_box("INPUT File used for ZOVO zozudir = \\n" + base + ".ZOZ\nis opened by other program! \n" +
+                    saved.reason);
     return ReadOutcome::go_on;
   }
   areas().run_state_area.data_file_rewritten = true;
