@@ -58,7 +58,7 @@ TEST_F(SlabCheckTest, SlabActionOnlyModeStoresTheFirstValue) {
        "[END]\n");
   zoz_read_sec_slab_and_girder(errors, warnings);
   EXPECT_EQ(comp.slab_girder_mode, 20);
-  EXPECT_DOUBLE_EQ(comp.slab_action_stress[5], 6.0);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(comp.slab_action_stress[i], i + 1.0) << i;  // each in its place
   const WorkArray& s = wa(330);
   EXPECT_DOUBLE_EQ(s.reals[s.offset(1, 1, 2, 3, 1)], 1.0);
   EXPECT_DOUBLE_EQ(s.reals[s.offset(1, 1, 2, 3, 2)], 0.0);
