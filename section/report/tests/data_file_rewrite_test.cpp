@@ -1,16 +1,12 @@
 // The settings-block rewrite of the section data file: kept lines byte for byte, and a data
 // file that stays as it was whenever the rewrite cannot be completed.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 #include <set>
 
 #include "kavo/cp932.hpp"
 #include "kavo/section/report/settings_blocks.hpp"
+#include "kavo/testing/file_limit.hpp"
 #include "report_test_support.hpp"
 
 namespace kavo::section {
@@ -18,33 +14,7 @@ namespace {
 using test::sj;
 namespace fs = std::filesystem;
 
-// Runs body in a child process whose files may not grow beyond limit bytes (a full disk);
-// the child's exit status and the text it hands back.
-int run_with_file_limit(std::size_t limit, const std::function<int(std::string&)>& body, std::string& said) {
-  int pipe_fd[2];
-  if (::pipe(pipe_fd) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe_fd[0]);
-    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    rlimit rl{};
-    ::getrlimit(RLIMIT_FSIZE, &rl);
-    rl.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &rl);
-    std::string text;
-    const int code = body(text);
-    (void)!::write(pipe_fd[1], text.data(), text.size());
-    ::_exit(code);
-  }
-  ::close(pipe_fd[1]);
-  said.clear();
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipe_fd[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fd[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using kavo::testing::run_with_file_limit;
 
 struct Project {
   explicit Project(test::ReportFixture& fx, bool with_result_folder = true) : fx(fx) {
