@@ -223,7 +223,8 @@ TEST_F(Alignment, Ll2ValuesRightAlignedInTheirColumns) {
     };
     std::string body = ColumnLine().at(80 + s, "横 断 面").at(96 + s, "断面Ａ").str() + "\n";
     body += row("G1", "   100.125") + row("G2", "1234.56789") + row("L1", "   -12.5  ");
-    body += ColumnLine().at(80 + s, "横 断 面").at(96 + s, "断面Ｂ").str() + "\n";
+    // The second section's name right-aligned in columns 96-115, ending in the last one.
+    body += ColumnLine().at(80 + s, "横 断 面").at(110 + s, "断面Ｂ").at(116 + s, "9").str() + "\n";
     body += row("G1", "     120.0") + row("L1", "    -40.25");
     file("BRIDGE.LL2", body);
     const std::string what = std::string(c.bar ? "bar rows" : "plain rows") + (s ? ", shifted" : "");
