@@ -204,6 +204,19 @@ TEST_F(OtherHeights, ReferenceLineRowsWebRowsAndTheirCodes) {
                                      "    G1 G1 C3 C3 -9 0 0 0 0"));
 }
 
+// A row on grid lines stores its five heights and their sum at every line and cross line of
+// its ranges.
+TEST_F(OtherHeights, LineRowsStoreTheHeightsAndTheirSum) {
+  box_model();
+  load("[SEC_Z_HEIGHT]\nL2 L1 C3 C1 0.1 0.05 0 0.2 0.1\n[END]\n");
+  read();
+  const double h[6] = {0.1, 0.05, 0.0, 0.2, 0.1, 0.45};
+  for (int l = 1; l <= 2; ++l)
+    for (int c = 1; c <= 3; ++c)
+      for (int k = 1; k <= 6; ++k) EXPECT_NEAR(m.line_other_heights(l, c, k), h[k - 1], 1e-12) << l << c << k;
+  EXPECT_EQ(errors, 0);
+}
+
 TEST_F(OtherHeights, WebRowsAloneGiveTheReferenceLineMidwayBetweenTheWebs) {
   box_model();
   load("[SEC_Z_HEIGHT]\nL1 L2 C1 C3 0.1 0.05 0 0.2 0.1\n[END]\n");
