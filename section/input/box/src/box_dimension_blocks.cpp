@@ -228,12 +228,13 @@ void box_effective_widths_complete() {
       auto beyond = [&](std::int32_t p) { return value(bt::effective_width, g, p, fl, 2); };
       auto change = [&](std::int32_t p) { return value(bt::effective_change_pos, g, p, fl); };
       struct Anchor {
-        std::int32_t point = 0;  // the point whose panel holds the anchor
+        std::int32_t point = 0;  // the last point of the segment that ends at the anchor
         double position = 0.0, width = 0.0;
+        std::int32_t source = 0;  // the point whose row gave it: the next search starts after it
       };
       // The anchor of a second width; a negative change position lies in the panel before.
       auto second_anchor = [&](std::int32_t p) {
-        return Anchor{change(p) < 0.0 && p > first ? p - 1 : p, station(g, p) + change(p), beyond(p)};
+        return Anchor{change(p) < 0.0 && p > first ? p - 1 : p, station(g, p) + change(p), beyond(p), p};
       };
       std::int32_t i0 = 0;
       for (std::int32_t p = first; p >= 1 && p <= last && i0 == 0; ++p)
@@ -246,26 +247,31 @@ void box_effective_widths_complete() {
       if (j0 > 0) {
         for (std::int32_t p = first; p <= j0; ++p)
           if (at_point(p) <= 1e-6) store(bt::effective_width, at_point(j0), g, p, fl, 1);
-        current = {j0, station(g, j0), at_point(j0)};
+        current = {j0, station(g, j0), at_point(j0), j0};
       } else {
         const std::int32_t upto = change(i0) < 0.0 ? i0 - 1 : i0;
         for (std::int32_t p = first; p <= upto; ++p) store(bt::effective_width, beyond(i0), g, p, fl, 1);
         current = second_anchor(i0);
       }
       while (true) {
+        // The next width at a point and the next second width are looked for apart, each over
+        // all later points; the nearer wins and a tie keeps the width at the point. The search
+        // goes on after the source point, so an anchor in the panel before its point (negative
+        // change position) is not found again.
         Anchor next;
         bool found = false;
-        for (std::int32_t p = current.point + 1; p <= last && !found; ++p) {
+        for (std::int32_t p = current.source + 1; p <= last && !found; ++p)
           if (at_point(p) > 1e-6) {
-            next = {p, station(g, p), at_point(p)};
+            next = {p, station(g, p), at_point(p), p};
             found = true;
           }
+        for (std::int32_t p = current.source + 1; p <= last; ++p)
           if (beyond(p) > 1e-6) {
             const Anchor s = second_anchor(p);
-            if (!found || s.position < next.position) next = s;  // a tie keeps the width at the point
+            if (!found || s.position < next.position) next = s;
             found = true;
+            break;
           }
-        }
         if (!found) break;
         for (std::int32_t p = current.point + 1; p <= next.point; ++p) {
           const double span = next.position - current.position;

@@ -195,6 +195,68 @@ TEST_F(BoxTest, CompletionSpreadsTheGivenWidths) {
   EXPECT_DOUBLE_EQ(w.real(2, 3, 2, 1), 0.0);
 }
 
+// Widths at or below 1e-6 count as not given, for the second width and for the width at a
+// point alike.
+TEST_F(BoxTest, CompletionTakesWidthsAboveTheLimitOnly) {
+  model(6, 10.0);
+  WorkArray& w = wa(bt::effective_width);
+  WorkArray& x = wa(bt::effective_change_pos);
+  // G1 upper flange: a second width of 1e-6 is none, so nothing is completed.
+  w.real(1, 1, 1, 1) = 0.5;
+  w.real(1, 3, 1, 2) = 1e-6;
+  x.real(1, 3, 1) = 2.0;
+  // G2 upper flange: a width of 1e-6 at C2 is none; the second width at C4 fills C1 to C4.
+  w.real(2, 2, 1, 1) = 1e-6;
+  w.real(2, 4, 1, 2) = 0.8;
+  x.real(2, 4, 1) = 2.0;
+  box_effective_widths_complete();
+  EXPECT_DOUBLE_EQ(w.real(1, 2, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(w.real(1, 6, 1, 1), 0.0);
+  for (int k = 1; k <= 6; ++k) EXPECT_DOUBLE_EQ(w.real(2, k, 1, 1), 0.8) << k;
+}
+
+// The next anchor is the nearer of the next width at a point and the next second width, over
+// all later points; on a tie the width at the point wins. A second width at C2 that changes at
+// 10 m, the station of C3, ties with the width at C3.
+TEST_F(BoxTest, CompletionTieBetweenASecondWidthAndTheNextPointGoesToThePoint) {
+  model(6, 10.0);
+  WorkArray& w = wa(bt::effective_width);
+  WorkArray& x = wa(bt::effective_change_pos);
+  w.real(1, 1, 1, 1) = 1.0;
+  w.real(1, 2, 1, 2) = 0.6;
+  x.real(1, 2, 1) = 10.0;
+  w.real(1, 3, 1, 1) = 0.4;
+  box_effective_widths_complete();
+  EXPECT_DOUBLE_EQ(w.real(1, 2, 1, 1), 0.7);  // between 1.0 at 0 m and 0.4 at 20 m
+  EXPECT_DOUBLE_EQ(w.real(1, 3, 1, 1), 0.4);
+  EXPECT_DOUBLE_EQ(w.real(1, 5, 1, 1), 0.4);
+}
+
+// A negative change position puts the anchor in the panel before its point: the segment up
+// to it ends at the point before, and the next segment runs on from the anchor, so the
+// completion ends (it used to find the same anchor again and again).
+TEST_F(BoxTest, CompletionGoesOnAfterANegativeChangePosition) {
+  model(6, 10.0);
+  WorkArray& w = wa(bt::effective_width);
+  WorkArray& x = wa(bt::effective_change_pos);
+  // G1 upper flange: 1.0 at C1, a second width of 0.6 at C4 changing 2 m before C4 (28 m),
+  // and 0.2 at C6 (50 m).
+  w.real(1, 1, 1, 1) = 1.0;
+  w.real(1, 4, 1, 2) = 0.6;
+  x.real(1, 4, 1) = -2.0;
+  w.real(1, 6, 1, 1) = 0.2;
+  // G2 upper flange: the second width alone, 0.8 at C3 changing 1.5 m before C3.
+  w.real(2, 3, 1, 2) = 0.8;
+  x.real(2, 3, 1) = -1.5;
+  box_effective_widths_complete();
+  EXPECT_DOUBLE_EQ(w.real(1, 2, 1, 1), 1.0 + (0.6 - 1.0) * 10.0 / 28.0);
+  EXPECT_DOUBLE_EQ(w.real(1, 3, 1, 1), 1.0 + (0.6 - 1.0) * 20.0 / 28.0);
+  EXPECT_DOUBLE_EQ(w.real(1, 4, 1, 1), 0.6 + (0.2 - 0.6) * 2.0 / 22.0);  // from 28 m on
+  EXPECT_DOUBLE_EQ(w.real(1, 5, 1, 1), 0.6 + (0.2 - 0.6) * 12.0 / 22.0);
+  EXPECT_DOUBLE_EQ(w.real(1, 6, 1, 1), 0.2);
+  for (int k = 1; k <= 6; ++k) EXPECT_DOUBLE_EQ(w.real(2, k, 1, 1), 0.8) << k;
+}
+
 TEST_F(BoxTest, DiaphragmCrossFallDifferences) {
   model(3, 10.0);
   wa(bt::cross_fall_diff).real(1, 1, 1) = 0.03;
