@@ -112,6 +112,22 @@ TEST_F(RebarTest, CountingPassCountsRowsPerGirderAndClampsRounding) {
                                      "    G2 G9 C4 0 19 19 100 100 50 50", "    "));
 }
 
+// A spacing of 0 gives no bar count (it would divide by zero): the count stays as it was,
+// while the other side is counted from the width.
+TEST_F(RebarTest, ZeroSpacingLeavesItsCount) {
+  load("[SEC_SLAB_REINFOCING_BAR] 336\n"
+       "自動計算 NO 13 22 250 125 125 125 35 45 16 0\n"
+       "G1 G1 始端 0 16 16 0 100 50 50 3 4\n"
+       "[END]\n");
+  zoz_read_sec_slab_reinforcing_bar();
+  allocate_rows();
+  widths(2500.0);
+  zoz_read_sec_slab_reinforcing_rows(errors, warnings);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(count(1, 1, 1), 3);   // upper: spacing 0, the given count stays
+  EXPECT_EQ(count(2, 1, 1), 25);  // lower: 2500 / 100
+}
+
 TEST_F(RebarTest, AutomaticRowWithNineNumbersAndYesStopsTheBlock) {
   load("[SEC_SLAB_REINFOCING_BAR]\n"
        "G1 G1 C2 0 16 16 200 100 50 50\n"
