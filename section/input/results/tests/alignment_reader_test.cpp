@@ -352,6 +352,7 @@ TEST_F(Alignment, BoxWebNameRows) {
   EXPECT_EQ(m().box_web_line(1, 4), 1);
   EXPECT_EQ(m().box_web_line(2, 1), 0);
   EXPECT_EQ(m().girder_section_code(1), 2);
+  EXPECT_TRUE(areas().girder_grid_area.box_girder);  // set again by this reading
   // No block: nothing is marked.
   load("T\n");
   grid(2, 2, 2);
