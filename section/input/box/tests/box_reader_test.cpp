@@ -186,6 +186,30 @@ TEST_F(BoxReaderTest, PrePassSizesAndWidths) {
   EXPECT_EQ(areas().design_driver_area.cross_rib_bound, 9);  // the 324 row (stiffeners: 6)
 }
 
+// The longitudinal-rib bound: at least 5, or the automatic count K + 2, or the largest count
+// of a 325 row, whichever is largest, doubled.
+TEST_F(BoxReaderTest, LongitudinalRibBoundFromTheRowsAndTheWidths) {
+  struct Case {
+    std::int32_t placement;  // AUTOMATIC_LONGITUDINAL_RIB placement flag
+    const char* rows;
+    std::int32_t bound;
+  };
+  const Case cases[] = {
+      {0, "G1 G1 C2 UFLG 0 11 9 等 等\n", 22},
+      {0, "G1 G1 C2 UFLG 0 3 9 等 等\n", 18},
+      {0, "", 10},
+      {-1, "G1 G1 C2 UFLG 0 3 4 等 等\n", 14},  // 2000 mm: K = 5, so 7
+  };
+  for (const Case& c : cases) {
+    m.girder_other_heights.resize(1, 7, 6);
+    m.box_web_other_heights.resize(1, 7, 6, 2);
+    rc.l_rib_placement_automatic = c.placement;
+    load(std::string("[SEC_NUMBER_L_RIB]\n") + c.rows + "[END]\n");
+    zoz_read_rib_counts();
+    EXPECT_EQ(areas().design_driver_area.long_rib_bound, c.bound) << c.rows;
+  }
+}
+
 TEST_F(BoxReaderTest, TheWholeReaderInItsOrder) {
   rib_tables(4, 8);
   for (double& w : wa(bt::web_spacing).reals) w = 2000.0;
