@@ -68,6 +68,8 @@ TEST_F(CrossRibTest, LayoutsAndSizesByTheForms) {
        "[END]\n");
   box_read_sec_cross_rib(errors, warnings);
   EXPECT_EQ(count(1, 1), 2);
+  EXPECT_EQ(count(1, 2), 0);  // an upper-flange row leaves the lower flange
+  EXPECT_DOUBLE_EQ(wa(177).real(1, 1, 2, 2), 0.0);
   EXPECT_DOUBLE_EQ(pos(1, 2, 1, 1), 3.0);
   EXPECT_DOUBLE_EQ(pos(1, 2, 1, 2), 4.0);
   EXPECT_DOUBLE_EQ(wa(177).real(1, 1, 2, 1), 300.0);
