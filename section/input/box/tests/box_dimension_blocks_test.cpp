@@ -174,6 +174,26 @@ TEST_F(BoxTest, EffectiveWidthRatioLimitsBelongToTheirRanges) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(r(bt::effective_width, {1, k, 1, 1}), 1.5) << k;
 }
 
+// Zone limits on a point: with 4 m panels and spans of 40 m the points 8 m from the
+// intermediate support (C9 and C13) lie exactly at 0.2 L. C9 closes the middle zone of span 1
+// and C13 the left zone of span 2; neither the panel before C9 nor C13 itself gets a change
+// inside it, and C13's change lies at its own station.
+TEST_F(BoxTest, EffectiveWidthZonesEndOnAPointAtTheirLimit) {
+  model(21, 4.0, {1, 11, 21});
+  spacing_all(6000.0);
+  box_effective_widths_automatic();
+  const double in_span = 3.0 * (1.1 - 2.0 * 0.09375);
+  for (int fl = 1; fl <= 2; ++fl) {
+    EXPECT_DOUBLE_EQ(r(bt::effective_width, {1, 9, fl, 1}), in_span);
+    EXPECT_EQ(r(bt::effective_width, {1, 8, fl, 2}), 0.0);  // no change in C8-C9
+    EXPECT_EQ(r(bt::effective_width, {1, 9, fl, 2}), 0.0);  // nor in C9-C10: C10 starts the zone
+    EXPECT_EQ(r(bt::effective_change_pos, {1, 8, fl}), 0.0);
+    EXPECT_DOUBLE_EQ(r(bt::effective_width, {1, 13, fl, 2}), in_span);
+    EXPECT_EQ(r(bt::effective_change_pos, {1, 13, fl}), 0.0);
+    EXPECT_EQ(r(bt::effective_width, {1, 12, fl, 2}), 0.0);
+  }
+}
+
 TEST_F(BoxTest, CompletionSpreadsTheGivenWidths) {
   model(6, 10.0);
   WorkArray& w = wa(bt::effective_width);
