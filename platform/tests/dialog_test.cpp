@@ -359,5 +359,26 @@ TEST(DialogLayout, DropDownsCountWithTheirClosedField) {
   EXPECT_EQ(dialog_layout_faults(t), (std::vector<std::string>{"dialog 1: list box 3 and edit 4 overlap"}));
 }
 
+// Controls that share an edge sit side by side, whichever is listed first; one unit more and
+// they overlap.
+TEST(DialogLayout, SharedEdgesAreNotOverlaps) {
+  const struct {
+    int x, y;  // of the second edit, the first being at (20, 20) and 20 x 12
+    bool overlap;
+  } cases[] = {{40, 20, false}, {0, 20, false}, {20, 32, false}, {20, 8, false},
+               {39, 20, true},  {1, 20, true},  {20, 31, true},  {20, 9, true}};
+  for (const auto& c : cases) {
+    for (bool first_listed_first : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + (first_listed_first ? "" : " reversed"));
+      DialogTemplate t;
+      t.resource_id = 1;
+      t.width = t.height = 100;
+      DialogControl a = control(1, ControlKind::edit, 20, 20, 20, 12), b = control(2, ControlKind::edit, c.x, c.y, 20, 12);
+      t.controls = first_listed_first ? std::vector<DialogControl>{a, b} : std::vector<DialogControl>{b, a};
+      EXPECT_EQ(dialog_layout_faults(t).size(), c.overlap ? 1u : 0u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavo::platform
