@@ -287,6 +287,30 @@ TEST_F(DraftingTest, StudHeaderRowsByKind) {
   }
 }
 
+// A dimension equal to its minimum is kept; one below it takes the replacement value.
+TEST_F(DraftingTest, StudDimensionsAtAndBelowTheirMinimum) {
+  model();
+  struct Case {
+    const char* header;
+    std::array<std::int32_t, 8> dims;
+  };
+  const Case cases[] = {
+      {"スタッド 19 80 20 10 25 25 10 10", {19, 80, 20, 10, 25, 25, 10, 10}},
+      {"スタッド 18 79 19 9 24 24 9 9", {19, 150, 32, 10, 50, 50, 0, 0}},
+      {"スラブ止め_R 13 480 50 0 200 100 80 99", {13, 480, 50, 0, 200, 100, 80, 0}},
+      {"スラブ止め_R 12 479 49 -1 199 99 79 0", {16, 600, 50, 200, 1000, 250, 100, 0}},
+      {"スラブ止め_F 6 480 50 0 200 100 80 50", {6, 480, 50, 0, 200, 100, 80, 50}},
+      {"スラブ止め_F 5 479 49 -1 199 99 79 49", {6, 600, 50, 200, 1000, 250, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    load(std::string("[DRAW_STUD]\n自動 ") + c.header + "\n[END]\n");
+    errors = 0;
+    zoz_read_draw_stud(errors, warnings);
+    EXPECT_EQ(areas().draw_stud_area.dimensions, c.dims) << c.header;
+    EXPECT_EQ(errors, 0) << c.header;
+  }
+}
+
 TEST_F(DraftingTest, StudManualLayoutRowsPerSideJointAndEnd) {
   model();
   std::string longest = "G1 G1 左 J2 100";

@@ -74,6 +74,17 @@ TEST_F(GirderHeights, ConstantRowsTypeKeysAndMissingPoints) {
                           "             主桁 =         G2  横桁     =        C4"));
 }
 
+// The least height, 0.1 m, is a height: the points that have it are not reported missing.
+TEST_F(GirderHeights, TheLeastHeightCountsAsGiven) {
+  model(1, 2);
+  load("[SEC_H_GIRDER] 311\nG1 G1 C1 C2 0.1\n[END]\n");
+  read();
+  EXPECT_DOUBLE_EQ(m.girder_height(1, 1), 0.1);
+  EXPECT_DOUBLE_EQ(m.girder_height(1, 2), 0.1);
+  EXPECT_EQ(errors, 0);
+  EXPECT_TRUE(listing().empty());
+}
+
 TEST_F(GirderHeights, WithoutTheBlockEveryPointIsReported) {
   model(1, 2);
   load("TITLE\n");
