@@ -307,6 +307,35 @@ TEST_F(LoadCaseResultsTest, DesignCasesOfSettlementCombinations) {
   m.bending_min_base = 3;
   m.combination_names(2) = "A活L荷重P1-最大"_sj;
   EXPECT_EQ(design_case_numbers(m)[0], 3);
+  // The least base that names a minimum case, 2: its maximum case is 1 when that name begins
+  // with "-", else the base itself.
+  m = m_;
+  m.bending_min_base = 2;
+  m.combination_names(1) = "-活L荷重最大"_sj;
+  EXPECT_EQ(design_case_numbers(m)[0], 1);
+  EXPECT_EQ(design_case_numbers(m)[1], 2);
+  m.combination_names(1) = "A活L荷重最大"_sj;
+  EXPECT_EQ(design_case_numbers(m)[0], 2);
+  EXPECT_EQ(design_case_numbers(m)[1], 2);
+}
+
+// Counts in a result file: none (0) is a count the stream holds, even at its end; a negative
+// count or more items than bytes remain fail the stream.
+TEST(ResultStreamCounts, ZeroHoldsNegativeAndTooManyFail) {
+  struct Case {
+    long long count;
+    std::size_t item_bytes;
+    bool holds;
+  };
+  const Case cases[] = {{0, 8, true}, {1, 8, true}, {2, 4, true}, {3, 4, false}, {-1, 4, false}};
+  for (const Case& c : cases) {
+    ResultStream s("X.Z1D", std::vector<unsigned char>(8, 0));
+    EXPECT_EQ(s.holds(c.count, c.item_bytes), c.holds) << c.count << " x " << c.item_bytes;
+    EXPECT_EQ(s.ok(), c.holds) << c.count << " x " << c.item_bytes;
+  }
+  ResultStream end("X.Z1D", {});
+  EXPECT_TRUE(end.holds(0, 4));
+  EXPECT_TRUE(end.ok());
 }
 
 TEST_F(LoadCaseResultsTest, BrokenResultFilesAreRefused) {
