@@ -75,6 +75,22 @@ TEST_F(GirderEndsTest, EndLengthRowsForGirdersAndForLines) {
                                      "    G1 L1 1 1"));
 }
 
+// A girder end keeps its given length where the alignment has a point on the girder's end
+// line, even its very first point; without a point there the length is 0.
+TEST_F(GirderEndsTest, GivenEndLengthsNeedAnAlignmentPointAtTheEnd) {
+  areas().design_run_area.check_switch = false;
+  for (int k = 1; k <= 4; ++k) al.girders.cross_line_point(1, k) = k;  // G1 starts at point 1
+  al.girders.cross_line_point(2, 1) = 0;                                // G2 has no point on C1
+  al.girders.cross_line_point(3, 4) = 0;                                // G3 has none on C4
+  load("[DRAW_END_LENGTH] 404.\nG1 G3 500 400 正 反 200 0\n[END]\n");
+  zoz_check_z_coordinates(errors, warnings);
+  EXPECT_DOUBLE_EQ(m.girder_end(1, 1), 0.5);
+  EXPECT_DOUBLE_EQ(m.girder_end(2, 1), 0.0);
+  EXPECT_DOUBLE_EQ(m.girder_end(2, 2), 0.4);
+  EXPECT_DOUBLE_EQ(m.girder_end(3, 1), 0.5);
+  EXPECT_DOUBLE_EQ(m.girder_end(3, 2), 0.0);
+}
+
 TEST_F(GirderEndsTest, AutomaticEndValuesComeFromTheAlignmentWhereItReachesBeyondTheGirder) {
   // Girder 1 begins at point 3: start values from points 3-2 and 2-1; the others begin at 2.
   for (int k = 1; k <= 4; ++k) al.girders.cross_line_point(1, k) = k + 2;
