@@ -157,6 +157,20 @@ TEST_F(GirderEndsTest, TransverseLinesAutomaticOrGivenWithAtMostFourNames) {
   EXPECT_TRUE(told);
 }
 
+// Where the alignment reaches two points beyond a girder's first cross line, the first two
+// transverse lines take those points' names (the point two before, then the one before).
+TEST_F(GirderEndsTest, TransverseLinesBeforeTheGirderTakeTheAlignmentPointNames) {
+  areas().design_run_area.check_switch = false;
+  for (int k = 1; k <= 4; ++k) al.girders.cross_line_point(1, k) = k + 2;  // G1 begins at point 3
+  al.girders.point_name(1, 1) = "ABUT";
+  al.girders.point_name(1, 2) = "END";
+  load("TITLE\n", "answer ok\n");
+  zoz_check_z_coordinates(errors, warnings);
+  const EndLineArea& el = areas().end_line_area;
+  EXPECT_EQ(el.slot_names[1].trimmed(), "ABUT");
+  EXPECT_EQ(el.slot_names[2].trimmed(), "END");
+}
+
 TEST_F(GirderEndsTest, AutomaticTransverseLinesExtrapolateAtTheEndLength) {
   areas().design_run_area.check_switch = false;
   m.girder_end(1, 1) = m.girder_end(2, 1) = 0.5;  // girder 1 is the middle one of three
