@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <iterator>
 
 #include "kavo/cp932.hpp"
 #include "kavo/edit_format.hpp"
@@ -25,6 +26,8 @@ struct RowModel : CrossdwgLayoutModel {
   double height = 1.0, flange_upper = 0.4, flange_lower = 0.5, girder_end = 0.3;
   double member_mm = 0;  // 0: the bay width
   std::int32_t first_girder_type = 1;
+  std::vector<std::int32_t> types;          // per girder when given; else first_girder_type, then 1
+  std::vector<std::int32_t> first_members;  // per cross line when given; else girder 1
 
   RowModel(std::int32_t girders, std::int32_t lines, double bay) : ng(girders), nl(lines) {
     bays.assign(lines, std::vector<double>(girders - 1, bay));
@@ -56,11 +59,14 @@ struct RowModel : CrossdwgLayoutModel {
     return d;
   }
   std::int32_t count_bay_members(std::int32_t) override { return ng - 1; }
-  void member_extent(std::int32_t, std::int32_t& first, std::int32_t& last) override {
-    first = 1;
+  void member_extent(std::int32_t line, std::int32_t& first, std::int32_t& last) override {
+    first = first_members.empty() ? 1 : first_members.at(line - 1);
     last = ng;
   }
-  std::int32_t girder_type(std::int32_t g) const override { return g == 1 ? first_girder_type : 1; }
+  std::int32_t girder_type(std::int32_t g) const override {
+    if (!types.empty()) return types.at(g - 1);  // throws on a girder that does not exist
+    return g == 1 ? first_girder_type : 1;
+  }
   double max_upper_flange_width() const override { return flange_upper; }
   double max_lower_flange_width() const override { return flange_lower; }
   double max_girder_end() const override { return girder_end; }
@@ -139,6 +145,29 @@ TEST_F(Layout, BoxGirderRaisesTheMainScaleOnly) {
   EXPECT_EQ(s().detail2_scale, 10);
   const auto& v = areas().sheet_layout_area;
   EXPECT_DOUBLE_EQ(v.view_width(1), 10000.0 / 15);  // views at the scale before the increase
+}
+
+TEST_F(Layout, BoxScaleFollowsTheFirstMemberGirderOfCrossLineOne) {
+  struct Case {
+    std::int32_t lines;
+    std::vector<std::int32_t> types, first_members;
+    double scale;
+  };
+  // three girders, bays of 5 m: 1:15 before any increase
+  const Case cases[] = {
+      {1, {2, 1, 1}, {1}, 20},     // a single cross line counts too
+      {2, {1, 2, 1}, {2, 1}, 20},  // line 1 begins at the box girder 2
+      {2, {1, 2, 1}, {1, 2}, 15},  // only line 2 begins at a box girder
+      {2, {2, 1, 1}, {2, 1}, 15},  // girder 1 is a box, but line 1's members begin at girder 2
+      {1, {2, 2, 2}, {0}, 15},     // no member on line 1: no girder to ask
+  };
+  for (const auto& c : cases) {
+    RowModel m(3, c.lines, 5);
+    m.types = c.types;
+    m.first_members = c.first_members;
+    run(m);
+    EXPECT_EQ(s().scale, c.scale) << c.lines << " lines, line 1 from girder " << c.first_members[0];
+  }
 }
 
 TEST_F(Layout, ViewTableAndResetState) {
@@ -284,6 +313,57 @@ TEST_F(Sheet, PreviewDrawsTheOutlineTablesOfTheSheet) {
   EXPECT_DOUBLE_EQ(rects[2].x1, -210 + v.view_x(1) - 0.15 * v.view_width(1));
   EXPECT_DOUBLE_EQ(rects[2].x2 - rects[2].x1, 1.1 * v.view_width(1));
   EXPECT_DOUBLE_EQ(rects[2].y1, 59.7 + v.view_y(1) + 3);
+}
+
+TEST_F(Sheet, FlangeTablesGoToTheUpperAndLowerFlangeViews) {
+  auto& o = areas().sheet_outline_area;
+  o.cross_line_count = 1;
+  o.girder_count = 2;
+  o.flange_outlines.resize(2, 1, 1);
+  o.flange_outlines(1, 1, 1).x = {1, 2, 2, 1};
+  o.flange_outlines(1, 1, 1).y = {0, 0, 1, 1};
+  o.flange_outlines(2, 1, 1).x = {5, 6, 6, 5};
+  o.flange_outlines(2, 1, 1).y = {0, 0, 2, 2};
+  o.flange_lines.resize(2, 1, 1);
+  o.flange_lines(1, 1, 1) = {1, 0.5, 2, 0.5};
+  o.flange_lines(2, 1, 1) = {5, 1, 6, 1};
+  auto& v = areas().sheet_layout_area;
+  // each view its own offset, so a table drawn in the wrong view shows
+  v.view_dx(1) = 3;
+  v.view_dy(1) = 4;
+  v.view_dx(2) = 50;
+  v.view_dy(2) = 60;
+  v.view_dx(3) = 7;
+  v.view_dy(3) = 8;
+  crossdwg_preview_sheet_layout(window);
+  const double OX = -210, OY = 59.7;
+  struct Point {
+    double x, y;
+  };
+  // the upper quadrilateral in view 1, the lower in view 3, then the upper line in view 1
+  // and the lower in view 3: each a move to its start, then its sides
+  const Point moves[] = {{OX + 3 + 1, OY + 4 + 0}, {OX + 7 + 5, OY + 8 + 0}, {OX + 3 + 1, OY + 4 + 0.5},
+                         {OX + 7 + 5, OY + 8 + 1}};
+  const Point lines[] = {{OX + 3 + 2, OY + 4 + 0}, {OX + 3 + 2, OY + 4 + 1}, {OX + 3 + 1, OY + 4 + 1},
+                         {OX + 3 + 1, OY + 4 + 0}, {OX + 7 + 6, OY + 8 + 0}, {OX + 7 + 6, OY + 8 + 2},
+                         {OX + 7 + 5, OY + 8 + 2}, {OX + 7 + 5, OY + 8 + 0}, {OX + 3 + 2, OY + 4 + 0.5},
+                         {OX + 7 + 6, OY + 8 + 1}};
+  // texts are placed by moves too: a stroke's start is a move followed by a line
+  std::vector<testing::GraphicsOp> drawn_moves;
+  const auto& g = runtime.graphics;
+  for (std::size_t i = 0; i + 1 < g.size(); ++i)
+    if (g[i].op == "move" && g[i + 1].op == "line") drawn_moves.push_back(g[i]);
+  const auto drawn_lines = ops("line");
+  ASSERT_EQ(drawn_moves.size(), std::size(moves));
+  ASSERT_EQ(drawn_lines.size(), std::size(lines));
+  for (std::size_t i = 0; i < std::size(moves); ++i) {
+    EXPECT_NEAR(drawn_moves[i].x1, moves[i].x, 1e-9) << "move " << i;
+    EXPECT_NEAR(drawn_moves[i].y1, moves[i].y, 1e-9) << "move " << i;
+  }
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    EXPECT_NEAR(drawn_lines[i].x1, lines[i].x, 1e-9) << "line " << i;
+    EXPECT_NEAR(drawn_lines[i].y1, lines[i].y, 1e-9) << "line " << i;
+  }
 }
 
 TEST_F(Sheet, UnknownPaperSizeIsAnErrorNotAGuess) {
