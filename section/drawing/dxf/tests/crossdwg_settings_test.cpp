@@ -248,6 +248,11 @@ TEST_F(SettingsDialog, EventsTheDialogDoesNotAttachChangeNothing) {
   EXPECT_EQ(shown.text(1161), "15.0");
   EXPECT_DOUBLE_EQ(s.scale, 20);  // taken only by a run button
   EXPECT_EQ(s.text_colour, "白黒"_sj);
+  // Focus on an up-down button is no move of it: the typed 3.14 is not redone as its
+  // position's 3.0.
+  EXPECT_EQ(show("dialog text 1110 \"3.14\"\ndialog focus 1111\ndialog esc\n"), 0);
+  EXPECT_EQ(shown.text(1110), "3.14");
+  EXPECT_EQ(shown.text(1111), "6");
   // Disabled and read-only controls take no action at all.
   for (const char* refused : {"dialog select 1139 1\n", "dialog spin 1201 up\n", "dialog text 1101 \"x\"\n"}) {
     SCOPED_TRACE(refused);
