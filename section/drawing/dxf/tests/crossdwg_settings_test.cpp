@@ -235,6 +235,23 @@ TEST_F(SettingsDialog, StandardValuesRestoreEverythingAndCancelKeepsThem) {
   EXPECT_FALSE(s.run_choice_each || s.run_choice_representative);
 }
 
+// Only a mode of zero or less puts the standard values back before the fill.
+TEST_F(SettingsDialog, StandardFillRestoresOnlyForModeZeroOrLess) {
+  const std::pair<std::int32_t, const char*> cases[] = {{1, "5.0"}, {0, "3.5"}, {-1, "3.5"}};
+  for (auto [mode, text] : cases) {
+    SCOPED_TRACE(mode);
+    s.text_size = 5;
+    runtime.script("dialog esc\n");
+    const auto fill = [mode](platform::Dialog& d, int, platform::DialogEvent e) {
+      if (e == platform::DialogEvent::init) crossdwg_settings_fill_standard(d, mode);
+    };
+    runtime.run_dialog(crossdwg_settings_dialog_template(), fill, nullptr);
+    EXPECT_EQ(runtime.unused_script_lines(), 0);
+    EXPECT_EQ(shown.text(1110), text);
+    EXPECT_DOUBLE_EQ(s.text_size, mode > 0 ? 5.0 : 3.5);
+  }
+}
+
 TEST_F(SettingsDialog, EventsTheDialogDoesNotAttachChangeNothing) {
   // A pick in another list and focus moves raise events the dialog does not attach.
   EXPECT_EQ(show("dialog focus 1110\n"
