@@ -235,6 +235,35 @@ TEST_F(SettingsDialog, StandardValuesRestoreEverythingAndCancelKeepsThem) {
   EXPECT_FALSE(s.run_choice_each || s.run_choice_representative);
 }
 
+// Each up-down button reaches both ends of its range and no further, and moves its own box.
+TEST_F(SettingsDialog, EveryUpDownButtonHasItsRangeAndItsBox) {
+  struct Case {
+    int updown, minimum, maximum, box;
+    const char* at_maximum;  // the box's text with the button at its maximum
+  };
+  const Case cases[] = {
+      {1111, 1, 40, 1110, "20.0"},  {1121, 1, 40, 1120, "20.0"},  {1170, 1, 40, 1169, "20.0"},
+      {1184, 1, 40, 1183, "20.0"},  {1166, 1, 40, 1165, "20.0"},  {1138, 1, 40, 1134, "20.0"},
+      {1127, 1, 40, 1126, "20.0"},  {1131, 1, 10, 1145, "5.0"},   {1114, 20, 60, 1265, "60.0"},
+      {1285, 20, 60, 1117, "60.0"}, {1286, 20, 60, 1266, "60.0"}, {1287, 20, 60, 1267, "60.0"},
+      {1130, 10, 60, 1147, "60.0"}, {1162, 1, 90, 1161, "90.0"},  {1123, 1, 10, 1122, "10.0"},
+      {1136, 1, 10, 1151, "10.0"},  {1168, 1, 10, 1167, "10.0"},
+      {1116, -8, 11, 1115, "2.0"},    // aspect ratio 1.0: 1 to 20 less 9
+      {1119, -17, 42, 1118, "6.00"},  // arrow length 2.0: 1 to 60 less 18
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.updown);
+    const std::string spin = "dialog spin " + std::to_string(c.updown) + " ";
+    EXPECT_EQ(show(spin + std::to_string(c.minimum) + "\n" + spin + std::to_string(c.maximum) + "\ndialog press 1102\n"),
+              1102);
+    EXPECT_EQ(shown.text(c.box), c.at_maximum);
+    for (int beyond : {c.minimum - 1, c.maximum + 1}) {
+      runtime.script(spin + std::to_string(beyond) + "\n");
+      EXPECT_THROW(crossdwg_run_output_dialog(), platform::ProgramExit) << beyond;
+    }
+  }
+}
+
 // Only a mode of zero or less puts the standard values back before the fill.
 TEST_F(SettingsDialog, StandardFillRestoresOnlyForModeZeroOrLess) {
   const std::pair<std::int32_t, const char*> cases[] = {{1, "5.0"}, {0, "3.5"}, {-1, "3.5"}};
