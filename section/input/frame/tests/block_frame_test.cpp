@@ -124,6 +124,8 @@ TEST(RowFields, CountsAndDecimalCommas) {
       {"G1 C1 1,,2", 3, false},  // a null field ends the count: never too many
       {"", 0, false},
       {"x 1, 5", 3, false},      // a comma with a blank after it is a separator
+      {"7", 1, false},           // one byte, one field: the count's bound is the row's length
+      {"1,5", 2, true},          // a digit field at the very start of the row
   };
   for (const auto& c : cases) {
     EXPECT_EQ(count_fields(c.row), c.fields) << c.row;
