@@ -37,6 +37,17 @@ struct SettingsDialog : ::testing::Test {
   }
   // The value lines of the transcript: the dialog as filled, and as it closed.
   std::string filled() const { return runtime.transcript_lines("dialog-values 125").at(0); }
+  // Why the strict runtime stopped the dialog on the user's actions; "" when it did not. An
+  // action the dialog takes ends in a wait left unanswered, which gives another reason.
+  std::string stop_reason(const std::string& user) {
+    runtime.script(user);
+    try {
+      crossdwg_run_output_dialog();
+    } catch (const platform::ProgramExit& e) {
+      return e.reason;
+    }
+    return "";
+  }
 };
 
 TEST_F(SettingsDialog, DataIsBuiltAsAWindowCanShowIt) {
@@ -207,12 +218,13 @@ TEST_F(SettingsDialog, BoxesAndUpDownButtonsKeepInStep) {
     EXPECT_DOUBLE_EQ(s.aspect_ratio, 1.0);
   }
   // The ends of the relative ranges: one step further is no position the button has.
-  for (const char* beyond : {"dialog spin 1116 -9\n", "dialog spin 1116 12\n", "dialog spin 1119 43\n",
-                             "dialog spin 1114 19\n"}) {
-    SCOPED_TRACE(beyond);
-    runtime.script(beyond);
-    EXPECT_THROW(crossdwg_run_output_dialog(), platform::ProgramExit);
-  }
+  const std::pair<const char*, const char*> beyond[] = {
+      {"dialog spin 1116 -9\n", "up-down 1116 runs from -8 to 11, not to -9"},
+      {"dialog spin 1116 12\n", "up-down 1116 runs from -8 to 11, not to 12"},
+      {"dialog spin 1119 43\n", "up-down 1119 runs from -17 to 42, not to 43"},
+      {"dialog spin 1114 19\n", "up-down 1114 runs from 20 to 60, not to 19"},
+  };
+  for (auto [user, refused] : beyond) EXPECT_NE(stop_reason(user).find(refused), std::string::npos) << user;
 }
 
 TEST_F(SettingsDialog, StandardValuesRestoreEverythingAndCancelKeepsThem) {
@@ -257,9 +269,11 @@ TEST_F(SettingsDialog, EveryUpDownButtonHasItsRangeAndItsBox) {
     EXPECT_EQ(show(spin + std::to_string(c.minimum) + "\n" + spin + std::to_string(c.maximum) + "\ndialog press 1102\n"),
               1102);
     EXPECT_EQ(shown.text(c.box), c.at_maximum);
+    const std::string range = "up-down " + std::to_string(c.updown) + " runs from " + std::to_string(c.minimum) +
+                              " to " + std::to_string(c.maximum) + ", not to ";
     for (int beyond : {c.minimum - 1, c.maximum + 1}) {
-      runtime.script(spin + std::to_string(beyond) + "\n");
-      EXPECT_THROW(crossdwg_run_output_dialog(), platform::ProgramExit) << beyond;
+      const std::string b = std::to_string(beyond);
+      EXPECT_NE(stop_reason(spin + b + "\n").find(range + b), std::string::npos) << beyond;
     }
   }
 }
@@ -300,11 +314,12 @@ TEST_F(SettingsDialog, EventsTheDialogDoesNotAttachChangeNothing) {
   EXPECT_EQ(shown.text(1110), "3.14");
   EXPECT_EQ(shown.text(1111), "6");
   // Disabled and read-only controls take no action at all.
-  for (const char* refused : {"dialog select 1139 1\n", "dialog spin 1201 up\n", "dialog text 1101 \"x\"\n"}) {
-    SCOPED_TRACE(refused);
-    runtime.script(refused);
-    EXPECT_THROW(crossdwg_run_output_dialog(), platform::ProgramExit);
-  }
+  const std::pair<const char*, const char*> refusals[] = {
+      {"dialog select 1139 1\n", "control 1139 of dialog 125 is disabled"},
+      {"dialog spin 1201 up\n", "control 1201 of dialog 125 is disabled"},
+      {"dialog text 1101 \"x\"\n", "edit field 1101 is read-only"},
+  };
+  for (auto [user, refused] : refusals) EXPECT_NE(stop_reason(user).find(refused), std::string::npos) << user;
 }
 
 }  // namespace
