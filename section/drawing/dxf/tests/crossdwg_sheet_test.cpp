@@ -136,6 +136,25 @@ TEST_F(Layout, LongMembersDivideTheHighestNumberedWidestLine) {
   EXPECT_EQ(parts(2), 2);
 }
 
+TEST_F(Layout, LongMembersOnAnyCrossLineStartTheSecondDivision) {
+  // Two girders, one bay per line: the 18 m bay cannot be narrowed by the first division
+  // (1:25, whole); its 18 m members, over girders 1 m high, call for the second, which halves
+  // that line alone. The 1 m line has members of 1 m only.
+  struct Case {
+    double first_line, second_line;
+    std::int32_t parts1, parts2;
+  };
+  const Case cases[] = {{1, 18, 1, 2}, {18, 1, 2, 1}};
+  for (const auto& c : cases) {
+    RowModel m(2, 2, 1);
+    m.bays = {{c.first_line}, {c.second_line}};
+    run(m);
+    EXPECT_EQ(s().scale, 25) << c.first_line;
+    EXPECT_EQ(parts(1), c.parts1) << c.first_line;
+    EXPECT_EQ(parts(2), c.parts2) << c.first_line;
+  }
+}
+
 TEST_F(Layout, BoxGirderRaisesTheMainScaleOnly) {
   RowModel m(2, 2, 10);
   m.first_girder_type = 2;
