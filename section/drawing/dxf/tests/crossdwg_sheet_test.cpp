@@ -155,6 +155,20 @@ TEST_F(Layout, LongMembersOnAnyCrossLineStartTheSecondDivision) {
   }
 }
 
+TEST_F(Layout, TallGirdersTakeTheVerticalScale) {
+  // With the defaults, 10 m across and 1:150 for the plan, the height left for the girder
+  // views is about 169 mm: a 3 m girder fits at 1:20 (150 mm), a 4 m one at 1:25 (160 mm).
+  const std::pair<double, double> cases[] = {{1, 15}, {3, 20}, {4, 25}};
+  for (auto [height, scale] : cases) {
+    RowModel m(2, 2, 10);
+    m.height = height;
+    m.member_mm = 1500;  // short members: no second division
+    run(m);
+    EXPECT_EQ(s().scale, scale) << height;
+    EXPECT_EQ(parts(1), 1) << height;
+  }
+}
+
 TEST_F(Layout, BoxGirderRaisesTheMainScaleOnly) {
   RowModel m(2, 2, 10);
   m.first_girder_type = 2;
@@ -302,6 +316,7 @@ TEST_F(Sheet, PreviewDrawsPaperMarginsAndViewBoxes) {
   const auto world = ops("world");
   ASSERT_EQ(world.size(), 1u);
   EXPECT_NEAR((world[0].x1 + world[0].x2) / 2, 420, 1e-9);  // centred on 0.5 W
+  EXPECT_NEAR((world[0].y1 + world[0].y2) / 2, 0.6 * 597, 1e-9);  // and on 0.6 H
 }
 
 TEST_F(Sheet, PreviewDrawsTheOutlineTablesOfTheSheet) {
