@@ -215,8 +215,9 @@ DataFileOutcome write_new_file(const RunNames& r, std::int32_t save_mode, const 
   for (int attempt = 1;; ++attempt) {
     units().close(rewrite_new_unit);
     units().close(rewrite_old_unit);
-    // A retry opens the data file itself, also after a Save As target.
-    const bool save_as = attempt == 1 && a.recent_file_area.save_as_pending;
+    // A retry asks for the same file again: a Save As the user chose never falls back to
+    // writing over the data file, which they meant to keep.
+    const bool save_as = a.recent_file_area.save_as_pending;
     const std::string target = save_as ? a.recent_file_area.save_as_path.trimmed_str() : r.data;
     save.emplace(units(), rewrite_new_unit, target);
     if (save->opened()) {

@@ -170,9 +170,10 @@ TEST_F(DataFileTest, NumberedCopiesAreKeptOnlyWhenTheFileChanged) {
     const char* new_copy;
   };
   const Step steps[] = {{sj(kData) + "EXTRA\r\n", "BRIDGE002.ZOZ"},
-                        {sj(kData), "BRIDGE003.ZOZ"},
-                        {sj("TITLE: 三径間連続鈑桁\r\n[SEC_CONTROL] 301.\r\n"), "BRIDGE004.ZOZ"},
-                        {sj("TITLE: 変更\r\n[SEC_CONTROL] 301.\r\n"), "BRIDGE005.ZOZ"}};
+                        {sj(kData) + "EXTRA\r\n\r\n", "BRIDGE003.ZOZ"},  // even an empty line
+                        {sj(kData), "BRIDGE004.ZOZ"},
+                        {sj("TITLE: 三径間連続鈑桁\r\n[SEC_CONTROL] 301.\r\n"), "BRIDGE005.ZOZ"},
+                        {sj("TITLE: 変更\r\n[SEC_CONTROL] 301.\r\n"), "BRIDGE006.ZOZ"}};
   for (const Step& s : steps) {
     write(data(), s.content);
     save(false, true, 1);
@@ -181,8 +182,19 @@ TEST_F(DataFileTest, NumberedCopiesAreKeptOnlyWhenTheFileChanged) {
   // Rewrites other than the design driver's never add a copy beyond 001.
   write(data(), sj("TITLE: 再変更\r\n"));
   save(true, true, 1);
-  EXPECT_FALSE(fs::exists(result("BRIDGE006.ZOZ")));
+  EXPECT_FALSE(fs::exists(result("BRIDGE007.ZOZ")));
   EXPECT_EQ(read(result("BRIDGE_ZOZ.BAK")), sj("TITLE: 再変更\r\n"));
+}
+
+TEST_F(DataFileTest, OtherRewritesKeepOnlyTheFirstNumberedCopy) {
+  write(data(), sj(kData));
+  save(false, true, 1);  // 001
+  write(data(), sj("TITLE: 変更\r\n"));
+  save(true, true, 1);
+  EXPECT_FALSE(fs::exists(result("BRIDGE002.ZOZ"))) << "a changed file, but not the design driver's rewrite";
+  EXPECT_EQ(read(result("BRIDGE001.ZOZ")), sj(kData));
+  save(false, true, 1);
+  EXPECT_EQ(read(result("BRIDGE002.ZOZ")), sj("TITLE: 変更\r\n"));
 }
 
 TEST_F(DataFileTest, RewriteWithWritersWritesBesideAndRenamesIntoPlace) {
@@ -259,6 +271,56 @@ RewriteWriters writing_writers(int extra_lines) {
       if (!zoz_registered_header(line)) units.write_line(6666, line);
   };
   return w;
+}
+
+// File > Save As: the next rewrite goes to the chosen file and the data file stays as it was;
+// a chosen file that cannot be written is asked about again, never swapped for the data file.
+TEST_F(DataFileTest, SaveAsWritesTheChosenFileOnly) {
+  struct Case {
+    const char* what;
+    bool pending;
+    const char* folder;  // of the chosen file, under the test folder
+    const char* script;
+    bool ends;           // the program ends (cancelled)
+    int boxes;           // questions about a held file
+  };
+  const Case cases[] = {
+      {"pending", true, "out", "", false, 0},
+      {"a path left from before, not pending", false, "out", "", false, 0},
+      {"chosen folder missing, OK then Cancel", true, "no_such", "answer ok\nanswer cancel\n", true, 2},
+  };
+  const std::string before = sj(kData);
+  for (const Case& c : cases) {
+    fs::remove_all(dir_ / "BRIDGE_計算結果");
+    fs::create_directories(dir_ / "BRIDGE_計算結果");
+    fs::remove_all(dir_ / "out");
+    fs::create_directories(dir_ / "out");
+    write(data(), before);
+    start(c.script);
+    areas().run_control_area.analysis_mode = -11;
+    areas().run_state_area.data_file_rewritten = false;
+    const fs::path chosen = dir_ / c.folder / "OTHER.ZOZ";
+    areas().recent_file_area.save_as_path = path_text(chosen);
+    areas().recent_file_area.save_as_pending = c.pending;
+    const DataFileOutcome o = save_with(true, 1, writing_writers(1));
+    EXPECT_EQ(o.end_program, c.ends) << c.what << ": " << o.reason;
+    if (c.ends) {
+      EXPECT_EQ(o.code, 2) << c.what;
+    }
+    int boxes = 0;
+    for (const auto& l : runtime_->transcript()) boxes += l.find("INPUT File used for ZOVO zozudir") != std::string::npos;
+    EXPECT_EQ(boxes, c.boxes) << c.what;
+    const bool chosen_written = c.pending && !c.ends;
+    const bool data_written = !c.pending;
+    EXPECT_EQ(fs::exists(chosen), chosen_written) << c.what;
+    if (chosen_written) {
+      EXPECT_NE(read(chosen).find(std::string(80, '9')), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(read(data()) != before, data_written) << c.what;
+    EXPECT_EQ(areas().run_state_area.data_file_rewritten, data_written) << c.what;
+    EXPECT_EQ(areas().recent_file_area.save_as_pending, c.pending && c.ends) << c.what;
+    EXPECT_TRUE(temp_files().empty()) << c.what;
+  }
 }
 
 TEST_F(DataFileTest, AFullDiskLeavesTheDataFileAndTheBackupsAsTheyWere) {
