@@ -268,6 +268,27 @@ TEST(DialogScript, ProgramCallsFollowEachKindsRules) {
                                             "31.00[]", "0", "on"}));
 }
 
+// Asking for an entry outside a list, or of a control the dialog does not have, gives nothing;
+// a list without a choice gets none from new entries, not even from an empty one.
+TEST(DialogScript, QueriesOutsideAControlGiveNothing) {
+  Settings s;
+  std::vector<std::string> seen;
+  auto inner = s.callback();
+  HeadlessRuntime runtime(options_with("dialog press 20\n", true));
+  run_headless(runtime, ProgramHooks{"TESTPROG", nullptr, [&] {
+                                       rt().run_dialog(s.t, [&](Dialog& d, int id, DialogEvent e) {
+                                         inner(d, id, e);
+                                         if (e != DialogEvent::init) return;
+                                         for (int index1 : {0, -1, 4}) seen.push_back("[" + d.item(10, index1) + "]");
+                                         seen.push_back("[" + d.item(99, 1) + "]");  // no such control
+                                         d.set_selection(11, 0);
+                                         d.set_list(11, {"", "青"_sj});
+                                         seen.push_back(std::to_string(d.selection(11)) + "[" + d.text(11) + "]");
+                                       });
+                                     }});
+  EXPECT_EQ(seen, (std::vector<std::string>{"[]", "[]", "[]", "[]", "0[]"}));
+}
+
 TEST(DialogScript, NewActionsParseAndBadFormsAreSyntaxErrors) {
   std::string error;
   const auto lines = parse_script("dialog spin 5 up\ndialog spin 5 -3\ndialog focus 7\ndialog enter\n", error);
@@ -376,6 +397,37 @@ TEST(DialogLayout, SharedEdgesAreNotOverlaps) {
       DialogControl a = control(1, ControlKind::edit, 20, 20, 20, 12), b = control(2, ControlKind::edit, c.x, c.y, 20, 12);
       t.controls = first_listed_first ? std::vector<DialogControl>{a, b} : std::vector<DialogControl>{b, a};
       EXPECT_EQ(dialog_layout_faults(t).size(), c.overlap ? 1u : 0u);
+    }
+  }
+}
+
+// A control on its group box's frame lies inside it, on any of the four edges and whichever is
+// listed first; one unit beyond an edge and it cuts through the frame.
+TEST(DialogLayout, ControlsOnAGroupsEdgesLieInsideIt) {
+  const struct {
+    const char* where;
+    int x, y;  // of a 20 x 12 edit; the group spans (10, 10) to (70, 50)
+    bool inside;
+  } cases[] = {{"left edge", 10, 20, true},  {"top edge", 30, 10, true},  {"right edge", 50, 20, true},
+               {"bottom edge", 30, 38, true}, {"left of it", 9, 20, false}, {"above it", 30, 9, false},
+               {"right of it", 51, 20, false}, {"below it", 30, 39, false}};
+  for (const auto& c : cases) {
+    for (bool group_first : {true, false}) {
+      SCOPED_TRACE(std::string(c.where) + (group_first ? "" : ", group listed last"));
+      DialogTemplate t;
+      t.resource_id = 1;
+      t.width = t.height = 100;
+      const DialogControl group = control(0, ControlKind::group_box, 10, 10, 60, 40);
+      const DialogControl box = control(2, ControlKind::edit, c.x, c.y, 20, 12);
+      t.controls = group_first ? std::vector<DialogControl>{group, box} : std::vector<DialogControl>{box, group};
+      const auto faults = dialog_layout_faults(t);
+      if (c.inside) {
+        EXPECT_EQ(faults, std::vector<std::string>{});
+      } else {
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_NE(faults[0].find("edit 2"), std::string::npos) << faults[0];
+        EXPECT_NE(faults[0].find("overlap"), std::string::npos) << faults[0];
+      }
     }
   }
 }

@@ -60,6 +60,67 @@ TEST(OutputDialog, CaptionsStandBesideTheirFields) {
   }
 }
 
+// Controls of one row share their top edge and those of one column their left edge, so that
+// the window reads as a grid; a coordinate typed one unit off shows as a ragged edge.
+TEST(OutputDialog, RowsAndColumnsLineUp) {
+  AreasGuard guard;
+  const auto t = rtf_output_dialog_template();
+  const auto controls = [&t](std::initializer_list<int> ids) {
+    std::vector<const DialogControl*> out;
+    for (int id : ids) out.push_back(find_control(t, id));
+    return out;
+  };
+  const auto labels = [&t](std::initializer_list<const char*> captions) {
+    std::vector<const DialogControl*> out;
+    for (const char* caption : captions) out.push_back(find_label(t, utf8_to_cp932(caption)));
+    return out;
+  };
+  const struct {
+    const char* what;
+    bool row;  // else a column
+    std::vector<const DialogControl*> members;
+  } lines[] = {
+      {"basic settings, upper row", true, controls({1277, 1300, 1305, 1302})},
+      {"basic settings, lower row", true, controls({1296, 1301, 1331, 1330})},
+      {"basic settings, column 1", false, controls({1277, 1296})},
+      {"basic settings, column 2", false, controls({1300, 1301})},
+      {"basic settings, column 3", false, controls({1305, 1331})},
+      {"basic settings, column 4", false, controls({1302, 1330})},
+      {"output settings captions", false,
+       labels({"ﾀｲﾄﾙ表示位置", "Page番号位置", "Page番号初期値", "Page番号形式", "単位系", "左側余白", "右側余白",
+               "上側余白", "下側余白"})},
+      {"output settings boxes", false, controls({1292, 1265, 1262, 1290, 1264, 1266, 1267, 1268})},
+      {"main girder items", false,
+       controls({1275, 1276, 1293, 1279, 1280, 1278, 1281, 1291, 1282, 1294, 1295, 1297})},
+      {"composite items", false, controls({1299, 1332, 1333, 1338})},
+      {"section numbers", false,
+       controls({1339, 1340, 1341, 1342, 1343, 1344, 1345, 1346, 1347, 1348, 1349, 1350, 1351})},
+      {"other items", false, controls({1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165, 1166})},
+      {"chapter numbers", false, controls({1304, 1306, 1307, 1308, 1309, 1310, 1334, 1335, 1336, 1337})},
+      {"girders, upper row", true, controls({1303, 1311, 1312, 1313, 1314, 1315, 1316, 1317, 1318, 1319})},
+      {"girders, lower row", true, controls({1320, 1321, 1322, 1323, 1324, 1325, 1326, 1327, 1328, 1329})},
+      {"girders G1 and G11", false, controls({1303, 1320})},
+      {"girders G10 and G20", false, controls({1319, 1329})},
+      {"buttons", true, controls({1269, 1270})},
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.what);
+    ASSERT_GE(line.members.size(), 2u);
+    for (const DialogControl* c : line.members) ASSERT_NE(c, nullptr);
+    const DialogControl& first = *line.members.front();
+    for (const DialogControl* c : line.members)
+      EXPECT_EQ(line.row ? c->y : c->x, line.row ? first.y : first.x) << "control " << c->id << " " << c->x << "," << c->y;
+  }
+  // Each item's number box stands on the item's own row.
+  const std::pair<int, int> item_boxes[] = {
+      {1293, 1339}, {1279, 1340}, {1280, 1341}, {1278, 1342}, {1281, 1343}, {1291, 1344}, {1282, 1345},
+      {1294, 1346}, {1295, 1347}, {1297, 1348}, {1299, 1349}, {1332, 1350}, {1333, 1351}, {1157, 1304},
+      {1158, 1306}, {1159, 1307}, {1160, 1308}, {1161, 1309}, {1162, 1310}, {1163, 1334}, {1164, 1335},
+      {1165, 1336}, {1166, 1337}};
+  for (const auto& [item, box] : item_boxes)
+    EXPECT_EQ(find_control(t, item)->y, find_control(t, box)->y) << item << " / " << box;
+}
+
 TEST(OutputDialog, NumberBoxesHoldTheirNumbersAndReadBack) {
   test::ReportFixture f("dialog text 1262 \"5\"\n"
                         "dialog text 1264 \"30\"\n"
