@@ -280,14 +280,18 @@ TEST_F(DataFileTest, SaveAsWritesTheChosenFileOnly) {
     const char* what;
     bool pending;
     const char* folder;  // of the chosen file, under the test folder
-    const char* script;
+    std::string script;
     bool ends;           // the program ends (cancelled)
     int boxes;           // questions about a held file
   };
+  std::string ok_always;
+  for (int i = 0; i < 25; ++i) ok_always += "answer ok\n";
   const Case cases[] = {
       {"pending", true, "out", "", false, 0},
       {"a path left from before, not pending", false, "out", "", false, 0},
       {"chosen folder missing, OK then Cancel", true, "no_such", "answer ok\nanswer cancel\n", true, 2},
+      // A script that keeps answering OK cannot hold a batch run for ever.
+      {"chosen folder missing, OK every time", true, "no_such", ok_always, true, 20},
   };
   const std::string before = sj(kData);
   for (const Case& c : cases) {
