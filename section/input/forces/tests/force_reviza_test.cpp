@@ -150,12 +150,15 @@ TEST_F(RevizaTest, StiffnessFileRecordsAndDefaults) {
             "   MEMBER      305  306       2.5       3.5    6    0    0    0\n"
             "MEMBER      905  906       9.0       9.0    5    0    0    0\n"  // cross line 9: skipped
             "MEMBER      101  102       7.0       7.0    0    0    0    0\n"  // girder 0: skipped
+            "MEMBER      20110001       4.0       4.5    2    0    0    0\n"  // fields that touch
             "MEMBER      102  103       x.0       7.0    2    0    0    0\n"  // bad field ends the reading
             "MEMBER      101  102       8.0       8.0    1    0    0    0\n");
   ucg_read_stiffness_file();
   EXPECT_DOUBLE_EQ(m.assumed_stiffness(5, 3, 1), 0.012345);
   EXPECT_DOUBLE_EQ(m.assumed_stiffness(5, 3, 2), 1.234567);  // six implied decimals
   EXPECT_EQ(m.assumed_stiffness(6, 2, 1), 2.5);               // (305 - 6) / 100 = 2
+  EXPECT_EQ(m.assumed_stiffness(2, 1, 1), 4.0);               // member 201, node 10001
+  EXPECT_EQ(m.assumed_stiffness(2, 1, 2), 4.5);
   EXPECT_EQ(m.assumed_stiffness(1, 1, 1), 0.001);
 }
 
@@ -204,6 +207,8 @@ TEST_F(RevizaTest, AlignmentFileAssignsLinesAndCrossLines) {
   EXPECT_EQ(m.girder_coordinate(2, 1, 2), 2.0);
   EXPECT_EQ(m.line_coordinate(1, 1, 2), -1.5);
   EXPECT_EQ(m.line_coordinate(1, 3, 1), 20.0);
+  EXPECT_EQ(m.line_coordinate(1, 2, 3), 1.1);  // the levels as well
+  EXPECT_EQ(m.girder_coordinate(2, 2, 3), 1.1);
 }
 
 TEST_F(RevizaTest, AlignmentHeaderForms) {
@@ -367,6 +372,16 @@ TEST_F(StandaloneTest, RejectedRowStopsAfterAllSixBlocks) {
   EXPECT_THAT(lines, Contains(" 桁名，断面力値など(291～296，501～504のデータ)を入力不十分であります． "));
   EXPECT_THAT(lines, Contains(" 終了しないと継続できません！"));
   EXPECT_EQ(runtime().viewer_calls.size(), 1u);
+}
+
+TEST_F(StandaloneTest, OneLineGroupHoldsEveryLine) {
+  load("");
+  CrossMemberGridReaders r = readers();
+  r.grid = [this](int, int, std::int32_t&, std::int32_t) { grid(2, 3, 4); };
+  EXPECT_EQ(zoz_read_section_forces(r), ReadOutcome::go_on);
+  EXPECT_EQ(grid_area.line_group_count, 1);
+  EXPECT_EQ(grid_area.line_group_sizes(1), 4);
+  EXPECT_EQ(m.geometry_missing_flags[4], 0) << "lines were given";
 }
 
 TEST_F(StandaloneTest, NoGirderNamesSkipsTheCoordinateBlocks) {
