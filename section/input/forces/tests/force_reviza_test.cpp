@@ -72,6 +72,26 @@ TEST_F(RevizaTest, ForceFileFillsBothEndsOfEveryElement) {
   EXPECT_EQ(m.girder_coordinate(2, 2, 2), 7.0);
 }
 
+TEST_F(RevizaTest, ForceFileWithThreeExtraComponentsFillsAllSix) {
+  load("");
+  grid(1, 2);
+  m.section_force.resize(1, 2, 4, 12);
+  std::string rows;
+  for (int c = 1; c <= 6; ++c)
+    for (int v = 1; v <= 8; ++v) rows += std::to_string(10 * c + v) + (v == 8 ? "\n" : " ");
+  companion(".GRL", " 3  0    1\n1\n1.0\n" + rows);
+  bool made_up = true;
+  ASSERT_EQ(ucg_read_force_file(made_up), ReadOutcome::go_on);
+  // The fifth component is MZ (6), the last one of the table; the sixth is SY (2).
+  EXPECT_EQ(m.section_force(1, 1, 1, 6), -53.0);
+  EXPECT_EQ(m.section_force(1, 1, 1, 12), -57.0);
+  EXPECT_EQ(m.section_force(1, 1, 3, 6), -51.0);
+  EXPECT_EQ(m.section_force(1, 1, 4, 12), -56.0);
+  EXPECT_EQ(m.section_force(1, 1, 2, 2), -64.0);
+  EXPECT_EQ(m.section_force(1, 1, 4, 8), -66.0);
+  EXPECT_FALSE(listing_has("*.GRL"));
+}
+
 TEST_F(RevizaTest, ForceFileMakesUpNamesWhenNoneAreGiven) {
   load("");
   grid(2, 3);
@@ -150,14 +170,14 @@ TEST_F(RevizaTest, StiffnessFileRecordsAndDefaults) {
             "   MEMBER      305  306       2.5       3.5    6    0    0    0\n"
             "MEMBER      905  906       9.0       9.0    5    0    0    0\n"  // cross line 9: skipped
             "MEMBER      101  102       7.0       7.0    0    0    0    0\n"  // girder 0: skipped
-            "MEMBER      20110001       4.0       4.5    2    0    0    0\n"  // fields that touch
+            "MEMBER      201100011234567890       4.5    2    0    0    0\n"  // fields that touch
             "MEMBER      102  103       x.0       7.0    2    0    0    0\n"  // bad field ends the reading
             "MEMBER      101  102       8.0       8.0    1    0    0    0\n");
   ucg_read_stiffness_file();
   EXPECT_DOUBLE_EQ(m.assumed_stiffness(5, 3, 1), 0.012345);
   EXPECT_DOUBLE_EQ(m.assumed_stiffness(5, 3, 2), 1.234567);  // six implied decimals
   EXPECT_EQ(m.assumed_stiffness(6, 2, 1), 2.5);               // (305 - 6) / 100 = 2
-  EXPECT_EQ(m.assumed_stiffness(2, 1, 1), 4.0);               // member 201, node 10001
+  EXPECT_DOUBLE_EQ(m.assumed_stiffness(2, 1, 1), 1234.56789);  // member 201, node 10001
   EXPECT_EQ(m.assumed_stiffness(2, 1, 2), 4.5);
   EXPECT_EQ(m.assumed_stiffness(1, 1, 1), 0.001);
 }
@@ -209,6 +229,7 @@ TEST_F(RevizaTest, AlignmentFileAssignsLinesAndCrossLines) {
   EXPECT_EQ(m.line_coordinate(1, 3, 1), 20.0);
   EXPECT_EQ(m.line_coordinate(1, 2, 3), 1.1);  // the levels as well
   EXPECT_EQ(m.girder_coordinate(2, 2, 3), 1.1);
+  EXPECT_EQ(m.girder_coordinate(1, 6, 1), 50.0);  // the last cross line of the file
 }
 
 TEST_F(RevizaTest, AlignmentHeaderForms) {
