@@ -98,6 +98,9 @@ TEST_F(RevizaTest, ForceFileMakesUpNamesWhenNoneAreGiven) {
   grid_area.main_girder_names.fill(FixedText<20>());
   grid_area.cross_line_names(2) = "X";
   m.section_force.resize(2, 3, 4, 12);
+  m.girder_coordinate.resize(2, 3, 3);
+  m.girder_coordinate(2, 2, 2) = 7;  // left from before: every point lies on the axis now
+  m.girder_coordinate(2, 2, 3) = 7;
   companion_fixture("force_two_girders.GRL", ".GRL");
   bool made_up = false;
   ASSERT_EQ(ucg_read_force_file(made_up), ReadOutcome::go_on);
@@ -107,6 +110,9 @@ TEST_F(RevizaTest, ForceFileMakesUpNamesWhenNoneAreGiven) {
   EXPECT_TRUE(grid_area.cross_line_names(2).blank());
   EXPECT_EQ(grid_area.cross_line_names(3).trimmed(), "S2");
   EXPECT_EQ(m.girder_coordinate(2, 3, 1), 5.0);
+  EXPECT_EQ(m.girder_coordinate(2, 2, 1), 2.5);
+  EXPECT_EQ(m.girder_coordinate(2, 2, 2), 0.0);
+  EXPECT_EQ(m.girder_coordinate(2, 2, 3), 0.0);
   EXPECT_EQ(m.girder_cross_beam_coordinate(2, 2, 1), 2.5);
   for (int f : m.geometry_missing_flags) EXPECT_EQ(f, -1);
 }
