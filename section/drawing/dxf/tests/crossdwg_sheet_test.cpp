@@ -416,6 +416,17 @@ TEST_F(Sheet, DialogShowsPositionsAndRanges) {
   EXPECT_TRUE(shown().checked(1157));
   EXPECT_EQ(shown().text(1288), "一括出力"_sj);
 
+  // Positions beyond the A1 sheet are shown at the ends of the buttons' ranges:
+  // -84 to 168 tens of millimetres across, -59 to 118 up.
+  auto& v = areas().sheet_layout_area;
+  v.view_x(2) = 1750;
+  v.view_y(2) = 1250;
+  v.view_x(3) = -900;
+  v.view_y(3) = -700;
+  EXPECT_EQ(show("dialog esc\n"), 0);
+  const std::pair<int, const char*> ends[] = {{1253, "168"}, {1255, "118"}, {1257, "-84"}, {1259, "-59"}};
+  for (auto [updown, text] : ends) EXPECT_EQ(shown().text(updown), text) << updown;
+
   show("dialog text 1250 \"999\"\n"    // x buttons stop at 2 x 84
        "dialog text 1251 \"-999\"\n"   // y buttons stop at -59
        "dialog check 1157 off\n"
