@@ -60,6 +60,10 @@ TEST(DataFileRewrite, KeptLinesStayByteForByte) {
       {"LF file: the new lines end as the file's lines do", "T\n" + long_row + "\n",
        "T\n" + long_row + "\n[X_OUTPUT_CFG]\n 7\n[END X_OUTPUT_CFG]\n"},
       {"last line without its end", "T\r\n[B]", "T\r\n[B]\r\n[X_OUTPUT_CFG]\r\n 7\r\n[END X_OUTPUT_CFG]\r\n"},
+      {"a last line after [END_ALL] stays without its end", "T\r\n[END_ALL]\r\n[PARKED]",
+       "T\r\n[X_OUTPUT_CFG]\r\n 7\r\n[END X_OUTPUT_CFG]\r\n[END_ALL]\r\n[PARKED]"},
+      {"[END_ALL] as the last line stays without its end", "T\n[END_ALL]",
+       "T\n[X_OUTPUT_CFG]\n 7\n[END X_OUTPUT_CFG]\n[END_ALL]"},
       {"mixed ends stay as they are", "T\n[A]\r\n", "T\n[A]\r\n[X_OUTPUT_CFG]\n 7\n[END X_OUTPUT_CFG]\n"},
       {"empty file", "", "[X_OUTPUT_CFG]\r\n 7\r\n[END X_OUTPUT_CFG]\r\n"},
   };

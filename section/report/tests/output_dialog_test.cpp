@@ -2,6 +2,7 @@
 // their own, nothing overlaps), and its number boxes hold numbers, not captions.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,26 @@ TEST(OutputDialog, DataIsBuiltAsAWindowCanShowIt) {
   EXPECT_EQ(t.font_face, "ＭＳ Ｐゴシック"_sj);
   EXPECT_EQ(t.font_points, 9);
   EXPECT_FALSE(find_control(t, 1331)->enabled);  // shown, never offered
+}
+
+// Every item box shows its own item's text: no two share one, and a sample reads as it should.
+TEST(OutputDialog, EachItemBoxCarriesItsOwnCaption) {
+  AreasGuard guard;
+  const auto t = rtf_output_dialog_template();
+  std::set<std::string> seen;
+  int boxes = 0;
+  for (const auto& c : t.controls) {
+    if (c.kind != ControlKind::check_box || (c.id >= 1303 && c.id <= 1329 && c.id != 1305)) continue;  // girders
+    ++boxes;
+    EXPECT_FALSE(c.text.empty()) << c.id;
+    EXPECT_TRUE(seen.insert(c.text).second) << c.id << " repeats " << cp932_to_utf8(c.text);
+  }
+  EXPECT_EQ(boxes, 34);
+  const std::pair<int, const char*> samples[] = {{1275, "目次"},           {1293, "基本条件(有効幅)"},
+                                                 {1300, "カラー出力"},     {1331, "許容応力詳細出力"},
+                                                 {1157, "水平力の計算"},   {1166, "ニ軸応力の照査"},
+                                                 {1333, "C:ひび割れ幅の照査"}};
+  for (const auto& [id, text] : samples) EXPECT_EQ(cp932_to_utf8(find_control(t, id)->text), text) << id;
 }
 
 // Each box or list has its caption as a label beside it on its row, or just above it.

@@ -220,6 +220,25 @@ TEST(ReportDriver, RecalculationAndCrossBeamProgramBeforeTheChapters) {
   }
 }
 
+// The cross-beam program writes the chapters of flags 20 to 25, the first and the last of them
+// included; a report of only the later other chapters does not start it.
+TEST(ReportDriver, OnlyCrossMemberChaptersStartTheCrossBeamProgram) {
+  const struct {
+    int box;
+    const char* what;
+    int cross_starts;
+  } cases[] = {{1157, "horizontal forces (20)", 1}, {1158, "cross beams (21)", 1}, {1162, "diaphragms (25)", 1},
+               {1163, "stringers (26)", 0},         {1165, "reactions (28)", 0},  {1166, "two-axis stresses (29)", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bridge b("dialog check 1303 on\ndialog check " + std::to_string(c.box) + " on\ndialog press 1269\n");
+    Services s;
+    EXPECT_EQ(rtf_write_calc_report(FixedText<20>{}, s.services), 0);
+    EXPECT_EQ(s.cross_starts, c.cross_starts);
+    EXPECT_TRUE(std::filesystem::exists(b.report()));
+  }
+}
+
 TEST(ReportDriver, UnbuiltRecalculationIsAlsoWrittenToTheCheckListing) {
   Bridge b("dialog check 1301 on\ndialog press 1269\n");
   const auto listing = b.fx.dir / "B1.CHK";
