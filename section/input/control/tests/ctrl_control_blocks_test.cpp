@@ -663,6 +663,7 @@ TEST_F(CtrlSpliceOptionsTest, SetBackTableAndWordTables) {
   EXPECT_EQ(s().type_left_right_splice, sj("面積小さい方_軸力小"));
   EXPECT_EQ(s().bolt_hole_allowance_mm, 5);
   EXPECT_EQ(s().splice_full_strength_text, "1.00");
+  EXPECT_DOUBLE_EQ(s().splice_full_strength_multiple, 1.0);  // the web splice reads the number, not the text
   EXPECT_EQ(s().bolt_length_35_40_modify[1], 2);
   EXPECT_DOUBLE_EQ(s().web_bolt_force_by_flg, 0.3);
   EXPECT_EQ(s().decrease_coefficient_lt_8, "NO");

@@ -175,6 +175,7 @@ TEST_F(CtrlFatigueTest, ClassRowsForPanelPointsCrossBeamsAndUserPositions) {
                                   "C1 C1 G1 G2 右 121 E\n"
                                   "G2 G2 C1 C1 I桁 222 なし\n"
                                   "G1 G1 C1 C1 左 USER_PIPE E 350 D\n"
+                                  "G2 G2 C2 C2 左 USER_PIPE E 300 F E D F\n"
                                   "G1 G1 C3 C3 左 USER_PIPE E\n"
                                   "G1 G1 C1 C1 左 999 E\n"
                                   "X1 X2 G1 G1 左 121 E\n"
@@ -193,6 +194,11 @@ TEST_F(CtrlFatigueTest, ClassRowsForPanelPointsCrossBeamsAndUserPositions) {
   EXPECT_DOUBLE_EQ(f().PanelPointUserDistance(1, 1, 1, 1), 350.0);
   EXPECT_EQ(f().PanelPointFinishClass(1, 1, 1, 20, 1), "D");
   EXPECT_EQ(f().PanelPointFinishClass(1, 1, 1, 20, 2), "0");
+  // Four finish classes: every one is kept, the fourth too.
+  EXPECT_EQ(f().PanelPointFinishClass(2, 2, 1, 20, 1), "F");
+  EXPECT_EQ(f().PanelPointFinishClass(2, 2, 1, 20, 3), "D");
+  EXPECT_EQ(f().PanelPointFinishClass(2, 2, 1, 20, 4), "F");
+  EXPECT_DOUBLE_EQ(f().PanelPointUserDistance(2, 2, 1, 1), 300.0);
   EXPECT_DOUBLE_EQ(f().PanelPointUserDistance(1, 3, 1, 1), fatigue_not_given);  // no distance: refused
   EXPECT_EQ(errors, 3 + 2);  // three unknown rows, two missing names of the last row
   const auto l = listing();

@@ -111,6 +111,17 @@ TEST_F(CtrlLoadDefTest, DivisionAndTheTwinOfANegatedCase) {
   // The slice held -7 before: it is cleared before the terms are added.
 }
 
+// Only the bending cases take a negated twin; a dead-load case keeps the case it names even
+// when a twin-like name stands two places further.
+TEST_F(CtrlLoadDefTest, DeadLoadCaseTakesNoTwin) {
+  solver({"(死+BL荷重)-最小", "X", "-(死+BL荷重)-最小"}, "[SEC_LOAD_DEF] 306.\nBEFORE (死+BL荷重)-最小 × 1.0\n[END]\n");
+  ASSERT_EQ(run(), ReadOutcome::go_on);
+  EXPECT_EQ(ld().design_term_case(3, 1), 1);
+  solver({"(死+BL荷重)-最小", "X", "-(死+BL荷重)-最小"}, "[SEC_LOAD_DEF] 306.\nMMIN (死+BL荷重)-最小 × 1.0\n[END]\n");
+  ASSERT_EQ(run(), ReadOutcome::go_on);
+  EXPECT_EQ(ld().design_term_case(2, 1), -1);
+}
+
 TEST_F(CtrlLoadDefTest, TwinOnlyTwoPlacesFurther) {
   solver({"(死+BL荷重)-最大", "-(死+BL荷重)-最大", "Y"}, "[SEC_LOAD_DEF] 306.\nMMAX (死+BL荷重)-最大 × 1.0\n[END]\n");
   ASSERT_EQ(run(), ReadOutcome::go_on);

@@ -158,6 +158,15 @@ TEST_F(DesignBlocksTest, SectionOnlyModesAskOnlyForTheGirderHeights) {
   EXPECT_THAT(lines, Contains("[SEC_H_GIRDER]   入力必須"));
   EXPECT_THAT(lines, ::testing::Not(Contains(HasSubstr("[SEC_V_STIFF]"))));
   EXPECT_THAT(lines, ::testing::Not(Contains(HasSubstr("[SEC_SPLICE_POINT]"))));
+  EXPECT_EQ(areas().minimal_data_area.v_stiff_count, 0);  // no stiffeners to count
+}
+
+TEST_F(DesignBlocksTest, StiffenerCountStartsFromThreeWhateverTheAreaHeld) {
+  areas().minimal_data_area.v_stiff_count = 5;
+  load("TITLE\n", "dialog press 1164\n");
+  EXPECT_EQ(zoz_check_design_blocks(), ReadOutcome::go_on);
+  EXPECT_EQ(areas().minimal_data_area.v_stiff_count, 3);
+  EXPECT_THAT(data_lines(), Contains("  G1        G1        C1        C3   I桁     100  10  3   等間隔"));
 }
 
 TEST_F(DesignBlocksTest, DataFileThatCannotBeOpenedIsNamedAndTheRunGoesOnUnchanged) {

@@ -114,6 +114,36 @@ TEST_F(SpliceTableTest, DefaultsFollowGradeGapAndOptions) {
   }
 }
 
+// Tables of the model's size are the driver's and stay; smaller ones are replaced before the
+// defaults go in, and the defaults clear what an earlier run left in the plate slots.
+TEST_F(SpliceTableTest, TablesOfTheModelsSizeAreKeptAndSmallerOnesReplaced) {
+  load("");
+  m.splice_spacing.resize(3, 3, 6, 8);
+  m.splice_spacing(2, 1, 1, 6) = 42;  // a slot the defaults leave alone
+  plate.resize(3, 3, 6, 5);
+  plate.fill(55);
+  EXPECT_EQ(read(), 0);
+  EXPECT_EQ(m.splice_spacing(2, 1, 1, 6), 42.0);
+  for (int slot : {1, 3}) EXPECT_EQ(plate(2, 2, 4, slot), 0.0) << slot;
+  for (int slot : {2, 4}) EXPECT_EQ(plate(2, 2, 4, slot), 9.0) << slot;
+
+  const struct {
+    int girders, sections;
+  } small[] = {{2, 3}, {3, 2}};
+  for (const auto& c : small) {
+    SCOPED_TRACE(c.girders * 10 + c.sections);
+    m.splice_bolt.resize(c.girders, c.sections, 6, 5);
+    m.splice_bolt.fill(-9);
+    plate.resize(c.girders, c.sections, 6, 5);
+    EXPECT_EQ(read(), 0);
+    ASSERT_GE(m.splice_bolt.extent(1), 3u);
+    ASSERT_GE(m.splice_bolt.extent(2), 3u);
+    EXPECT_EQ(m.splice_bolt(3, 2, 1, 1), 221);
+    EXPECT_EQ(m.splice_bolt(1, 3, 3, 3), 2);
+    EXPECT_EQ(plate(3, 2, 6, 4), 9.0);
+  }
+}
+
 TEST_F(SpliceTableTest, BoltBlockRowsAndRejections) {
   load_fixture("splice_blocks.ZOZ");
   EXPECT_EQ(read(), 3);
@@ -173,6 +203,7 @@ TEST_F(SpliceTableTest, PlateRowsWidthSignRule) {
   EXPECT_EQ(plate(1, 2, 3, 1), 400.0);
   EXPECT_EQ(plate(1, 2, 3, 5), 600.0);
   EXPECT_EQ(plate(1, 3, 2, 1), 320.0);  // three numbers: the width given stands
+  EXPECT_EQ(plate(1, 3, 2, 2), 16.0);   // the outer thickness given replaces the default
   EXPECT_EQ(plate(1, 3, 1, 2), 9.0);    // one number is rejected
 }
 
