@@ -245,6 +245,7 @@ TEST_F(RevizaTest, AlignmentHeaderForms) {
   } cases[] = {
       {"    1    3    6", true}, {"1 3 6", true}, {"1,3,6C", true}, {"1 3 X", false}, {"0 3 6", false},
       {"1 -3 6", false},
+      {"    13        6", true},  // a number at the left of its five columns, as I5 reads it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.header);

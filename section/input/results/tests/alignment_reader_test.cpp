@@ -361,5 +361,19 @@ TEST_F(Alignment, BoxWebNameRows) {
   EXPECT_EQ(m().box_web_line(1, 1), 0);
 }
 
+// A section-code table shorter than the girder count is grown: the codes it held stay.
+TEST_F(Alignment, BoxWebNameGrowsTheSectionCodesKeepingThem) {
+  load("T\n[SEC_BOX_WEB_NAME]\nG2 L1 L2\n[END]\n");
+  grid(2, 2, 2);
+  m().girder_section_code.resize(1);
+  m().girder_section_code(1) = 1;  // an I girder
+  std::int32_t errors = 0;
+  zoz_read_sec_box_web_name(errors);
+  EXPECT_EQ(errors, 0);
+  ASSERT_EQ(m().girder_section_code.size(), 2u);
+  EXPECT_EQ(m().girder_section_code(1), 1);
+  EXPECT_EQ(m().girder_section_code(2), 2);
+}
+
 }  // namespace
 }  // namespace kavo::section
