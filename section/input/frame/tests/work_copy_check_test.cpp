@@ -67,6 +67,9 @@ TEST_F(WorkCopyCheckTest, FilesThatWouldBeReadWrongAreRefusedWithTheirCauseAndLi
        "byte-order mark"},
       {"UTF-8 without a byte-order mark", "[SEC_CONTROL] 301 \xE5\x85\xA5\xE5\x8A\x9B\xE5\xBF\x85\xE8\xA6\x81\r\n[END]\r\n",
        1, 0, "UTF-8 です", "UTF-8 text, not cp932"},
+      // A four-byte character alone: its bytes also pair up as cp932 and would pass as such.
+      {"UTF-8 with a character beyond U+FFFF", "[SEC_CONTROL] 301 \xF0\x9F\x8C\x89\r\n[END]\r\n", 1, 0, "UTF-8 です",
+       "UTF-8 text, not cp932"},
       {"CR-only line ends", "[SEC_CONTROL] 301\r  AREA_CODE x " + sj("一般") + "\r[END]\r", 1, 1, "CR だけ",
        "CR-only line ends"},
       {"NUL byte", block + std::string("TITLE A\0B\r\n", 11), 1, 4, "NUL", "NUL byte"},
