@@ -38,6 +38,7 @@ TEST_F(Block307, RowKindsFillTheirCells) {
                  "G1 G1 C2 C2 0 支点\n"
                  "L1 L2 C3 C3 0 Z不連続点\n"
                  "G1 G1 C1 C1 0 XY不連続点\n"
+                 "L1 L1 C2 C2 0 XY不連続点\n"  // line names for either kind
                  "G1 G1 C3 C3 500 支承線上点\n"),
             ReadOutcome::go_on);
   EXPECT_EQ(kind(1, 1), -5);
@@ -57,6 +58,8 @@ TEST_F(Block307, RowKindsFillTheirCells) {
   EXPECT_EQ(line_flags(1, 3, 2), 1);
   EXPECT_EQ(line_flags(2, 3, 2), 1);
   EXPECT_EQ(girder_flags(1, 1, 1), 1);
+  EXPECT_EQ(line_flags(1, 2, 1), 1);
+  EXPECT_EQ(line_flags(1, 2, 2), 0);
   EXPECT_EQ(girder_flags(1, 3, 2), 0);
   EXPECT_TRUE(listing().empty());
 }
