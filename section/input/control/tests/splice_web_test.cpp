@@ -159,6 +159,23 @@ TEST_F(WebSpliceTest, SmallWebStressIsRaisedToThreeQuartersOfTheAllowable) {
     EXPECT_GT(w.stress_scale(s), 1.0);
   }
   EXPECT_LT(w.web_top_stress(1, 1), 0.0);  // the sign stays
+
+  // Without the upper-value rule each state takes the allowable of its own edge.
+  SetUp();
+  areas().splice_condition_area.type_web_allowable_stress = "計算値"_sj;
+  for (int b = 1; b <= 2; ++b) {
+    for (int c = 1; c <= 2; ++c) {
+      w.edge_stress(1, b, c) = w.bending_edge_stress(1, b, c) = -40;
+      w.edge_stress(2, b, c) = w.bending_edge_stress(2, b, c) = 45;
+    }
+    for (int c = 1; c <= 4; ++c) {
+      w.allowable_stress(1, b, c) = 200;
+      w.allowable_stress(2, b, c) = 160;
+    }
+  }
+  ASSERT_EQ(layout(), WebSpliceStatus::ok);
+  EXPECT_NEAR(w.web_top_stress(1, 1), -0.75 * 200, 1e-9);
+  EXPECT_NEAR(w.web_bottom_stress(1, 2), 0.75 * 160, 1e-9);
 }
 
 TEST_F(WebSpliceTest, CheckModeKeepsTheGivenArrangement) {
@@ -190,6 +207,94 @@ TEST_F(WebSpliceTest, CheckModeKeepsTheGivenArrangement) {
   EXPECT_EQ(ps(5), 20.0);
 }
 
+// A given arrangement of 15 rows: 120 and 250 mm from the edges, 100 mm to the second rows and
+// 12 equal pitches between. The zones of the first three rows end half-way to the next row;
+// each row takes the force of its zone and an equal share of the web shear.
+TEST_F(WebSpliceTest, CheckedArrangementZonesForcesAndTheGoverningState) {
+  areas().run_control_area.automatic_splice = 0;
+  for (int b = 1; b <= 2; ++b)
+    for (int c = 1; c <= 2; ++c) {
+      w.edge_stress(1, b, c) = w.bending_edge_stress(1, b, c) = -140;
+      w.edge_stress(2, b, c) = w.bending_edge_stress(2, b, c) = 140;
+    }
+  w.bolt_count_table(3, 2) = 3;
+  w.bolt_count_table(3, 3) = 12;
+  w.spacing_table(3, 1) = 120;
+  w.spacing_table(3, 4) = 250;
+  w.spacing_table(3, 2) = w.spacing_table(3, 3) = 100;
+  w.plate_size_table(3, 2) = 12;
+  ASSERT_EQ(layout(), WebSpliceStatus::ok);
+  const double pitch = (2050.0 - 120 - 250 - 200) / 12;
+  EXPECT_NEAR(sp(5), pitch, 1e-9);
+
+  // Rows measured up from the lower edge (m).
+  const double top[4] = {1.930, 1.830, 1.830 - pitch / 1000, 1.830 - 2 * pitch / 1000};
+  const double bot[4] = {0.250, 0.350, 0.350 + pitch / 1000, 0.350 + 2 * pitch / 1000};
+  const double want[8] = {2.030, (top[0] + top[1]) / 2, (top[1] + top[2]) / 2, (top[2] + top[3]) / 2,
+                          (bot[2] + bot[3]) / 2, (bot[1] + bot[2]) / 2, (bot[0] + bot[1]) / 2, 0.030};
+  const double tw = 0.012, lines = 3;
+  double rmax[3] = {0, 0, 0}, rmin[3] = {0, 1e100, 1e100};
+  for (int s = 1; s <= 2; ++s) {
+    SCOPED_TRACE(s);
+    for (int q = 1; q <= 8; ++q) EXPECT_NEAR(w.zone_level(1, s, q), want[q - 1], 1e-9) << q;
+    // Zones of the governing edge: the upper one in state 1, the lower one in state 2.
+    for (int j = 0; j < 3; ++j) {
+      const int a = s == 1 ? j + 1 : 8 - j, b = s == 1 ? j + 2 : 7 - j;
+      const double force = std::fabs((w.zone_level(1, s, a) - w.zone_level(1, s, b)) * 500 * tw *
+                                     (w.zone_stress(1, s, a) + w.zone_stress(1, s, b)));
+      EXPECT_NEAR(w.bolt_force(1, s, j + 1) * lines, force, 1e-6) << j;
+      const double r = w.bolt_force(1, s, j + 5) * lines;
+      EXPECT_NEAR(r, std::hypot(force, 40 * 1000 * tw * 2.0 / 15), 1e-6) << j;
+      rmax[s] = std::max(rmax[s], r);
+      rmin[s] = std::min(rmin[s], r);
+    }
+    EXPECT_NEAR(w.bolt_force(1, s, 4) * lines, 40 * 1000 * tw * 2.0 / 15, 1e-9);  // shear over 15 rows
+  }
+  // With equal line counts the larger resultant governs: the lower edge's first zone is the
+  // deeper one, while its later rows lie nearer the neutral axis.
+  ASSERT_GT(rmax[2], rmax[1]);
+  ASSERT_LT(rmin[2], rmin[1]);
+  EXPECT_EQ(w.governing_case(3), 2);
+}
+
+// With the axial force considered the plates' stress is bending plus the axial share, and the
+// plate edge where the two add governs, whichever edge that is.
+TEST_F(WebSpliceTest, AxialForceInThePlateCheckTakesTheWorseEdge) {
+  for (const double axial : {60.0, -60.0}) {
+    SCOPED_TRACE(axial);
+    SetUp();
+    areas().run_control_area.automatic_splice = 0;
+    areas().run_control_area.axial_force_is_not_considered = 0;
+    for (int b = 1; b <= 2; ++b)
+      for (int c = 1; c <= 2; ++c) {
+        w.edge_stress(1, b, c) = w.bending_edge_stress(1, b, c) + axial;
+        w.edge_stress(2, b, c) = w.bending_edge_stress(2, b, c) + axial;
+      }
+    w.bolt_count_table(3, 2) = 3;
+    w.bolt_count_table(3, 3) = 12;
+    w.spacing_table(3, 1) = 120;
+    w.spacing_table(3, 4) = 130;
+    w.spacing_table(3, 2) = w.spacing_table(3, 3) = 100;
+    w.plate_size_table(3, 2) = 12;
+    ASSERT_EQ(layout(), WebSpliceStatus::ok);
+    const int s = w.governing_case(3);
+    const int b = w.governing_side(3);
+    EXPECT_NEAR(w.web_axial_stress(1, s), axial, 1e-9);
+    const double sigma_e = s == 1 ? w.web_top_stress(1, s) : w.web_bottom_stress(1, s);
+    const double ye = w.na_edge_distance(s, b, 1, 1);
+    const double sigma_n = w.stress_scale(s) * axial;
+    const double moment = (sigma_e - sigma_n) * w.web_inertia(1) / ye;
+    const double t = 12, hp = w.plate_height_m(1), ep = w.plate_offset(1);
+    const double inertia = 2 * t * w.plate_inertia_unit(1) / 1000;
+    const double sigma_np = sigma_n * 2.0 * 0.012 / (hp * t) * 500;
+    const double edge1 = (ep + hp / 2) * moment / inertia + sigma_np;
+    const double edge2 = (ep - hp / 2) * moment / inertia + sigma_np;
+    const double worse = std::fabs(edge1) > std::fabs(edge2) ? edge1 : edge2;
+    EXPECT_NEAR(w.plate_stress(1), worse, 1e-6);
+    EXPECT_NEAR(w.plate_fibre(1), std::fabs(edge1) > std::fabs(edge2) ? ep + hp / 2 : ep - hp / 2, 1e-12);
+  }
+}
+
 TEST_F(WebSpliceTest, CentreGapAndLinePitchChoices) {
   struct Case {
     double setting, gap1, gap2, dx, want_gap, want_dx;
@@ -217,6 +322,20 @@ TEST_F(WebSpliceTest, CentreGapAndLinePitchChoices) {
   w.spacing_table(2, 2) = 70;
   ASSERT_EQ(layout(), WebSpliceStatus::ok);
   EXPECT_EQ(ps(4), 75.0);
+
+  // A common flange pitch is taken only within the least (66) and the standard (75) pitch.
+  const struct {
+    double upper, lower, want;
+  } pitches[] = {{70, 70, 70}, {66, 66, 66}, {65, 65, 75}, {76, 76, 75}, {70, 70.5, 75}};
+  for (const auto& c : pitches) {
+    SCOPED_TRACE(c.upper);
+    w = start;
+    w.plate_size_table(3, 4) = 0;
+    w.spacing_table(1, 2) = c.upper;
+    w.spacing_table(2, 2) = c.lower;
+    ASSERT_EQ(layout(), WebSpliceStatus::ok);
+    EXPECT_EQ(ps(4), c.want);
+  }
 }
 
 TEST_F(WebSpliceTest, SpacingSettingsOverrideAndCountAboveTheLeastPitch) {
