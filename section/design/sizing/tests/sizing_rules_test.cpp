@@ -292,6 +292,57 @@ TEST_F(SizingISectionTest, SizingEndsWithStressesWithinTheAllowables) {
   EXPECT_FALSE(s.rule_text[1].blank());  // the rule that set the lower flange is named
 }
 
+// Lateral bending of curved flanges: sigma = sigma_b (1 + k l^2) with
+// k = 0.106 (A_f + A_w / 6) / (R W_f), W_f = b^2 t / 6 and A_w / 6 = t_w h_w / 6.
+TEST_F(SizingISectionTest, CurvedGirderFlangesTakeTheLateralBending) {
+  s.moment_knm = {500, -200, 0, 0};
+  s.radius_m = 100;
+  s.lengths_m = {4, 4, 5, 6};
+  EXPECT_EQ(zoz_allowable_flange_stress(s), ReadOutcome::go_on);
+  const double i = 2 * (0.3 * 0.02 * 0.59 * 0.59 + 0.3 * 0.02 * 0.02 * 0.02 / 12) + 0.009 * std::pow(1.16, 3) / 12;
+  const double bending = 500 * 0.6 / i * 0.001;
+  const double k = double(0.106f) * (0.3 * 0.02 + 0.009 * 1.16 / 6) / 100 / (0.3 * 0.3 * 0.02 / 6);
+  EXPECT_NEAR(s.stress[0][0], -bending * (1 + k * 25), 1e-9);  // compression grows in magnitude
+  EXPECT_NEAR(s.stress[0][1], bending * (1 + k * 36), 1e-9);
+  EXPECT_NEAR(s.stress[1][1], -200 * 0.6 / i * 0.001 * (1 + k * 36), 1e-9);
+  EXPECT_NEAR(s.stress[0][2], -500 * 0.58 / i * 0.001, 1e-9);  // the web edges take none
+}
+
+// Combined ratio of the web edges: (sigma / sigma_a)^2 + (tau / tau_a)^2, with each case's own
+// shear when only the same case counts, else the larger shear of the two in both.
+TEST_F(SizingISectionTest, CombinedRatioOfTheWebEdges) {
+  s.moment_knm = {500, -200, 0, 0};
+  s.shear_kn = {300, -450};
+  for (const bool same : {true, false}) {
+    SCOPED_TRACE(same);
+    s.same_case_only = same;
+    s.height = 1.2;
+    EXPECT_EQ(zoz_allowable_flange_stress(s), ReadOutcome::go_on);
+    const double tau[2] = {300 / (1.16 * 0.009) * 0.001, -450 / (1.16 * 0.009) * 0.001};
+    EXPECT_NEAR(s.shear[1][0], tau[1], 1e-12);
+    for (int k = 0; k < 2; ++k) {
+      const double t = same ? tau[k] : tau[1];
+      for (int e = 0; e < 2; ++e) {
+        const double ratio = s.stress[k][2 + e] / 140;
+        EXPECT_NEAR(s.combined[k][e], ratio * ratio + (t / 80) * (t / 80), 1e-12) << k << e;
+      }
+    }
+  }
+}
+
+// The larger shear of the two cases sets the web: here the second case's.
+TEST_F(SizingISectionTest, SizingThickensTheWebForTheSecondCasesShear) {
+  s.sizing = true;
+  s.automatic_rows = true;
+  s.moment_knm = {800, -300, 0, 0};
+  s.shear_kn = {300, -1000};
+  EXPECT_EQ(zoz_allowable_flange_stress(s), ReadOutcome::go_on);
+  EXPECT_LE(std::fabs(s.shear[1][0]), s.web_shear_allowable[0]);
+  EXPECT_GT(std::fabs(s.shear[1][0]), std::fabs(s.shear[0][0]));
+  // 1000 kN over a web about 1.18 m deep within 80 N/mm2: at least 11 mm.
+  EXPECT_GE(s.t_w, 0.011 - 1e-12);
+}
+
 TEST_F(SizingISectionTest, LateralBucklingOutOfRangeStops) {
   s.flange_condition = "LFLG";
   s.lengths_m = {12.0, 12.0, 0, 0};  // l / b = 40, beyond the lateral-buckling rule
