@@ -170,6 +170,23 @@ TEST_F(GridLoad, GradientsAndWidthsAreSmoothed) {
   EXPECT_NEAR(m.section_line_widths(4, 3), 1540.0, 1e-9);
   for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(m.section_line_gradients(i, 8), 2.0);
   EXPECT_DOUBLE_EQ(m.section_line_widths(1, 8), 3000.0);
+  // Two girders: the left carriageway takes the gradient between girders 1 and 2.
+  ASSERT_EQ(crossings.size(), 4u);
+  for (const auto& c : crossings) EXPECT_EQ(c, (std::pair<int, int>{1, 2}));
+}
+
+// A row naming one grid line that does not exist loads nothing, whichever side it is on.
+TEST_F(GridLoad, RowWithOneUnknownGridLineIsSkipped) {
+  grid({"L1", "L2", "L3"}, {-5.0, -4.5, 0.0}, 2, 3);
+  abd("[GRID_LOAD]\nLINE_S 左地覆 L9 L2 0.3 0.3\nLINE_S 右地覆 L1 L9 0.2 0.2\n[END]\n");
+  abd_read_grid_load(geo);
+  for (int i = 1; i <= 2; ++i)
+    for (int kind = 1; kind <= 2; ++kind) {
+      EXPECT_EQ(m.section_line_ends(i, kind, 1), 0) << i << kind;
+      EXPECT_EQ(m.section_line_ends(i, kind, 2), 0) << i << kind;
+      EXPECT_DOUBLE_EQ(m.section_line_heights(i, kind, 1), 0.0) << i << kind;
+      EXPECT_DOUBLE_EQ(m.section_line_widths(i, kind), 0.0) << i << kind;
+    }
 }
 
 TEST_F(GridLoad, ATableFromBlock316IsLeftAlone) {
