@@ -281,12 +281,14 @@ TEST(DialogScript, QueriesOutsideAControlGiveNothing) {
                                          if (e != DialogEvent::init) return;
                                          for (int index1 : {0, -1, 4}) seen.push_back("[" + d.item(10, index1) + "]");
                                          seen.push_back("[" + d.item(99, 1) + "]");  // no such control
+                                         seen.push_back(std::to_string(d.position(99)) + d.text(99) +
+                                                        std::to_string(d.selection(99) + d.item_count(99)));
                                          d.set_selection(11, 0);
                                          d.set_list(11, {"", "青"_sj});
                                          seen.push_back(std::to_string(d.selection(11)) + "[" + d.text(11) + "]");
                                        });
                                      }});
-  EXPECT_EQ(seen, (std::vector<std::string>{"[]", "[]", "[]", "[]", "0[]"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"[]", "[]", "[]", "[]", "00", "0[]"}));
 }
 
 TEST(DialogScript, NewActionsParseAndBadFormsAreSyntaxErrors) {
