@@ -184,6 +184,16 @@ TEST_F(ResultFiles, TruncatedOrOverpromisingModelFilesAreRefused) {
   AnalysisModel m;
   EXPECT_EQ(read_model(f, m, huge), ResultsRead::refused);
   EXPECT_EQ(m.node_names.size(), 0u);
+  // So is a material count beyond the file (two reals each), after the member and section records.
+  auto materials = full;
+  const std::size_t materials_at = count_at + 8 + 16 * 20 + 16 * 4 + 8 * (8 + 4 + 4) + 4;
+  ASSERT_EQ(materials[materials_at], 1);
+  materials[materials_at] = 0xa0, materials[materials_at + 1] = 0x86, materials[materials_at + 2] = 0x01;  // 100000
+  runtime();
+  AnalysisModel t;
+  EXPECT_EQ(read_model(f, t, materials), ResultsRead::refused);
+  EXPECT_EQ(t.section_constants.size(), 8u);
+  EXPECT_EQ(t.material_values.size(), 0u);
   // A negative load-case count.
   auto negative = full;
   negative[256 + 36] = 0xff, negative[256 + 37] = 0xff, negative[256 + 38] = 0xff, negative[256 + 39] = 0xff;
