@@ -258,18 +258,24 @@ TEST_F(WebSpliceTest, CheckedArrangementZonesForcesAndTheGoverningState) {
 }
 
 // With the axial force considered the plates' stress is bending plus the axial share, and the
-// plate edge where the two add governs, whichever edge that is.
+// plate edge with the larger stress governs, whichever edge that is.
 TEST_F(WebSpliceTest, AxialForceInThePlateCheckTakesTheWorseEdge) {
-  for (const double axial : {60.0, -60.0}) {
+  const struct {
+    double axial, bending;  // axial stress, share of the fixture's bending stresses
+  } cases[] = {{60, 1}, {-60, 1}, {100, 0.3}, {-100, 0.3}, {85, 0.2}, {-85, 0.2}};
+  int second_edge_governs = 0;
+  for (const auto& c : cases) {
+    const double axial = c.axial;
     SCOPED_TRACE(axial);
     SetUp();
     areas().run_control_area.automatic_splice = 0;
     areas().run_control_area.axial_force_is_not_considered = 0;
     for (int b = 1; b <= 2; ++b)
-      for (int c = 1; c <= 2; ++c) {
-        w.edge_stress(1, b, c) = w.bending_edge_stress(1, b, c) + axial;
-        w.edge_stress(2, b, c) = w.bending_edge_stress(2, b, c) + axial;
-      }
+      for (int k = 1; k <= 2; ++k)
+        for (int e = 1; e <= 2; ++e) {
+          w.bending_edge_stress(e, b, k) *= c.bending;
+          w.edge_stress(e, b, k) = w.bending_edge_stress(e, b, k) + axial;
+        }
     w.bolt_count_table(3, 2) = 3;
     w.bolt_count_table(3, 3) = 12;
     w.spacing_table(3, 1) = 120;
@@ -291,8 +297,11 @@ TEST_F(WebSpliceTest, AxialForceInThePlateCheckTakesTheWorseEdge) {
     const double edge2 = (ep - hp / 2) * moment / inertia + sigma_np;
     const double worse = std::fabs(edge1) > std::fabs(edge2) ? edge1 : edge2;
     EXPECT_NEAR(w.plate_stress(1), worse, 1e-6);
+    if (std::fabs(edge2) > std::fabs(edge1)) ++second_edge_governs;
     EXPECT_NEAR(w.plate_fibre(1), std::fabs(edge1) > std::fabs(edge2) ? ep + hp / 2 : ep - hp / 2, 1e-12);
   }
+  // A large axial stress against a small bending one puts the worse edge on the other side.
+  EXPECT_EQ(second_edge_governs, 2);
 }
 
 TEST_F(WebSpliceTest, CentreGapAndLinePitchChoices) {
