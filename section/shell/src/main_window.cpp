@@ -126,11 +126,14 @@ void shell_update_recent_files() {
 
   const std::string list_path = rf.recent_list_path.trimmed_str();
   units.close(shell_unit::recent_list);
-  while (!write_recent_list(list_path, list)) {
+  // A list that stays unwritable (a full disk) is asked about a bounded number of times, so that
+  // a run whose boxes answer themselves cannot loop for ever.
+  for (int attempt = 1; !write_recent_list(list_path, list); ++attempt) {
     const int answer = rt.message_box(list_path + "\nis opened by other program, Please close and try again !",
                                       "Write Error  （キャンセルの場合は終了します）"_sj, pf::MsgButtons::ok_cancel,
                                       pf::MsgIcon::stop);
-    if (answer != pf::answer_ok) pf::exit_program(pf::exit_file_error, "recent-file list cannot be written: " + list_path);
+    if (answer != pf::answer_ok || attempt >= 20)
+      pf::exit_program(pf::exit_file_error, "recent-file list cannot be written: " + list_path);
   }
 
   const int file_menu = a.screen_state_area.file_menu;

@@ -167,6 +167,25 @@ TEST_F(MainWindowTest, ListHeldByAnotherProgramAsksAndEndsOnCancel) {
   EXPECT_EQ(transcript_with("Write Error").size(), 1u);
 }
 
+// Boxes that answer OK for ever (an unattended run) meet a list that can never be written: the
+// run ends with the file error after 20 questions instead of looping.
+TEST_F(MainWindowTest, ListThatStaysUnwritableEndsAfterTwentyQuestions) {
+  std::string script;
+  for (int i = 0; i < 25; ++i) script += "answer ok\n";
+  start_runtime(script);
+  prepare_shell();
+  std::filesystem::create_directories(list_file());
+  areas().run_file_names_area.input_path = "/d/A.ZOZ";
+  shell_load_recent_files();
+  try {
+    shell_update_recent_files();
+    FAIL() << "the run should have ended";
+  } catch (const platform::ProgramExit& e) {
+    EXPECT_EQ(e.code, platform::exit_file_error);
+  }
+  EXPECT_EQ(transcript_with("Write Error").size(), 20u);
+}
+
 TEST_F(MainWindowTest, OpenAcceptsTheChosenFileAndKeepsTheDialogText) {
   start_runtime("file \"/data/x/BRIDGE.zoz\"\nfile cancel\n");
   prepare_shell();
