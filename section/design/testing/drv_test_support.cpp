@@ -13,7 +13,7 @@ namespace kavo::section::testing {
 namespace fs = std::filesystem;
 
 DriverTest::DriverTest() {
-  folder_ = std::make_unique<TestFolder>("drv");
+  folder_ = std::make_unique<TestFolder>("kavo_drv");
   dir_ = folder_->path();
   fs::create_directories(dir_ / fs::u8path("BRIDGE_計算結果"));
   guard_ = std::make_unique<AreasGuard>();

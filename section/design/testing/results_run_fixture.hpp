@@ -21,7 +21,7 @@ namespace kavo::section::testing {
 class RunFixture : public ::testing::Test {
  protected:
   RunFixture() {
-    dir_ = unique_test_path("results");
+    dir_ = unique_test_folder("kavo_results");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "settings");
     start("");

@@ -1,6 +1,5 @@
 #include "test_support.hpp"
 
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -21,22 +20,6 @@ void ProbeRuntime::open_viewer(ViewerKind kind, std::string_view target, bool wa
   call.listing_on_disk = ss.str();
   viewer_calls.push_back(call);
   HeadlessRuntime::open_viewer(kind, target, wait);
-}
-
-std::filesystem::path unique_test_folder(std::string_view prefix) {
-  // mkdtemp makes the folder itself, so two runs of one test (ctest -j, two build folders)
-  // can never meet in the same place.
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(prefix);
-  if (info) name += std::string("_") + info->test_suite_name() + "_" + info->name();
-  for (auto& c : name)
-    if (c == '/') c = '_';
-  std::string templ = (std::filesystem::temp_directory_path() / (name + "_XXXXXX")).string();
-  if (::mkdtemp(templ.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary folder from " << templ;
-    return {};
-  }
-  return templ;
 }
 
 InputTest::InputTest() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kavo/platform/headless.hpp"
+#include "kavo/testing/test_folder.hpp"
 #include "kavo/section/areas.hpp"
 
 namespace kavo::section::testing {
@@ -29,9 +30,7 @@ class ProbeRuntime : public platform::HeadlessRuntime {
   std::vector<ViewerCall> viewer_calls;
 };
 
-// A new empty folder under the system's temporary folder, named after the running test; the
-// caller removes it.
-std::filesystem::path unique_test_folder(std::string_view prefix);
+using kavo::testing::unique_test_folder;
 
 class InputTest : public ::testing::Test {
  protected:

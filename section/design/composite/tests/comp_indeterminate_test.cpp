@@ -42,7 +42,7 @@ class IndeterminateResultsTest : public ::testing::Test {
   platform::HeadlessRuntime runtime{platform::HeadlessOptions{}};
   platform::RuntimeScope scope{runtime};
   // Own folder per test, removed with the fixture.
-  testing::TestFolder folder{"comp_indeterminate"};
+  testing::TestFolder folder{"kavo_comp_indeterminate"};
   fs::path dir = folder.path();
   std::vector<std::string> case_names = {"クリップ_不静定力", "乾燥収縮_不静定力", "温度差_不静定力", "ほか"};
 

@@ -20,7 +20,7 @@ namespace {
 class Division : public ::testing::Test {
  protected:
   Division() {
-    dir_ = testing::unique_test_path("secblk");
+    dir_ = testing::unique_test_folder("kavo_secblk");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -23,7 +23,7 @@ namespace {
 class GridLoad : public ::testing::Test {
  protected:
   GridLoad() {
-    dir_ = testing::unique_test_path("gridload");
+    dir_ = testing::unique_test_folder("kavo_gridload");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::HeadlessOptions o;

@@ -221,7 +221,7 @@ class SizingISectionTest : public ::testing::Test {
     s.min_flange_width_mm = 250;
   }
   ~SizingISectionTest() override { runtime_->units().close_all(); }
-  testing::TestFolder folder_{"sizing"};
+  testing::TestFolder folder_{"kavo_sizing"};
   AreasGuard guard_;
   std::unique_ptr<platform::HeadlessRuntime> runtime_;
   std::unique_ptr<platform::RuntimeScope> scope_;
