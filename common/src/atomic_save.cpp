@@ -163,4 +163,20 @@ SaveResult save_copy(std::string_view source, std::string_view target) {
   return save_bytes(target, bytes);
 }
 
+void split_lines(std::string_view bytes, std::vector<std::string>& lines, std::vector<std::string>& ends) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', start);
+    if (lf == std::string_view::npos) {
+      lines.emplace_back(bytes.substr(start));
+      ends.emplace_back();
+      break;
+    }
+    const std::size_t cut = lf > start && bytes[lf - 1] == '\r' ? lf - 1 : lf;
+    lines.emplace_back(bytes.substr(start, cut - start));
+    ends.emplace_back(bytes.substr(cut, lf + 1 - cut));
+    start = lf + 1;
+  }
+}
+
 }  // namespace kavo

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kavo/units.hpp"
 
@@ -61,5 +62,9 @@ SaveResult save_bytes(std::string_view target, std::string_view bytes);
 
 // The whole content of a file, byte for byte; false (with the reason) when it cannot be read.
 bool read_whole_file(std::string_view path, std::string& bytes, std::string& reason);
+
+// Lines without their ends, and each line's own end ("\r\n", "\n", or none for a last line
+// without one), so that a kept line can be written back byte for byte.
+void split_lines(std::string_view bytes, std::vector<std::string>& lines, std::vector<std::string>& ends);
 
 }  // namespace kavo

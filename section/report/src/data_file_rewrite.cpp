@@ -33,24 +33,6 @@ SaveResult refused(const std::string& reason) {
   return SaveResult::failure(reason);
 }
 
-// Lines without their ends, and each line's own end ("\r\n", "\n", or none for a last line
-// without one), so that a kept line is written back byte for byte.
-void split_lines(std::string_view bytes, std::vector<std::string>& lines, std::vector<std::string>& ends) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t lf = bytes.find('\n', start);
-    if (lf == std::string_view::npos) {
-      lines.emplace_back(bytes.substr(start));
-      ends.emplace_back();
-      break;
-    }
-    const std::size_t cut = lf > start && bytes[lf - 1] == '\r' ? lf - 1 : lf;
-    lines.emplace_back(bytes.substr(start, cut - start));
-    ends.emplace_back(bytes.substr(cut, lf + 1 - cut));
-    start = lf + 1;
-  }
-}
-
 bool starts_end(std::string_view line) {
   std::string_view t = trim_left(line);
   return t.starts_with("[END") || t.starts_with("[end");

@@ -293,14 +293,9 @@ ReadOutcome zoz_add_default_blocks(bool s, bool h, bool v, std::int32_t splice_m
     return ReadOutcome::go_on;
   }
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string::npos) end = bytes.size();
-    std::string_view line(bytes.data() + at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(kept_line(line));
-    at = end + 1;
-  }
+  std::vector<std::string> ends;
+  split_lines(bytes, lines, ends);
+  for (auto& line : lines) line = kept_line(line);
 
   // The new text replaces the data file only when it is complete: a failure leaves the data
   // file as it was, and the run goes on without the added blocks.
