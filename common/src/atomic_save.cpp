@@ -163,6 +163,10 @@ SaveResult save_copy(std::string_view source, std::string_view target) {
   return save_bytes(target, bytes);
 }
 
+const std::string& data_file_kept_text() {
+  return "データファイルの書き直しを中止しました．データファイルは変更していません．"_sj;
+}
+
 void split_lines(std::string_view bytes, std::vector<std::string>& lines, std::vector<std::string>& ends) {
   std::size_t start = 0;
   while (start < bytes.size()) {

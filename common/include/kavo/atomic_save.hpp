@@ -63,6 +63,10 @@ SaveResult save_bytes(std::string_view target, std::string_view bytes);
 // The whole content of a file, byte for byte; false (with the reason) when it cannot be read.
 bool read_whole_file(std::string_view path, std::string& bytes, std::string& reason);
 
+// The line that tells the user a rewrite of the data file was given up and the file left as
+// it was (cp932).
+const std::string& data_file_kept_text();
+
 // Lines without their ends, and each line's own end ("\r\n", "\n", or none for a last line
 // without one), so that a kept line can be written back byte for byte.
 void split_lines(std::string_view bytes, std::vector<std::string>& lines, std::vector<std::string>& ends);

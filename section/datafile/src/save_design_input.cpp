@@ -108,13 +108,11 @@ class CloseGuard {
 
 DataFileOutcome ended(int code, std::string reason) { return DataFileOutcome{true, code, std::move(reason)}; }
 
-const std::string& abandoned_text() { return "データファイルの書き直しを中止しました．データファイルは変更していません．"_sj; }
-
 // A save that cannot be completed ends the run with a file error: a run that went on would
 // report its results as saved. The user has been told by a message box; the reason goes to
 // the window, the log and, through the run's end, standard error.
 DataFileOutcome save_failed(const std::string& reason) {
-  window_line(abandoned_text());
+  window_line(data_file_kept_text());
   pf::rt().note(reason);
   return ended(pf::exit_file_error, reason);
 }
@@ -263,17 +261,17 @@ DataFileOutcome write_new_file(const RunNames& r, std::int32_t save_mode, const 
   units().close(rewrite_old_unit);
   if (a.keyword_registry_area.registry_refused) {
     save->discard();
-    window_line(abandoned_text());
+    window_line(data_file_kept_text());
     return {};
   }
   if (old_error != 0) {
     save->discard();
-    message(abandoned_text() + "\n" + r.old_file(), "Write Error");
+    message(data_file_kept_text() + "\n" + r.old_file(), "Write Error");
     return save_failed("the old file could not be read to its end: " + r.old_file());
   }
   const SaveResult saved = save->commit();
   if (!saved) {
-    message(abandoned_text() + "\n" + saved.reason, "Write Error");
+    message(data_file_kept_text() + "\n" + saved.reason, "Write Error");
     return save_failed(saved.reason);
   }
   if (target == r.data) a.run_state_area.data_file_rewritten = true;

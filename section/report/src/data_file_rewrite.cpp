@@ -24,8 +24,6 @@ void refuse(std::string_view what, std::string_view path) {
                              platform::MsgIcon::stop);
 }
 
-const std::string& abandoned_text() { return "データファイルの書き直しを中止しました．データファイルは変更していません．"_sj; }
-
 // The reason also goes to the log: the settings writers that call this go on with the
 // settings in memory.
 SaveResult refused(const std::string& reason) {
@@ -111,7 +109,7 @@ SaveResult rewrite_data_file_block(std::string_view keyword, const std::vector<s
     written += out_ends[i].empty() && i + 1 < out.size() ? line_end : out_ends[i];
   }
   if (SaveResult saved = save_bytes(data_path, written); !saved) {
-    platform::rt().message_box(abandoned_text() + "\n" + saved.reason, "Write Error", platform::MsgButtons::ok,
+    platform::rt().message_box(data_file_kept_text() + "\n" + saved.reason, "Write Error", platform::MsgButtons::ok,
                                platform::MsgIcon::stop);
     return refused(saved.reason);
   }
