@@ -17,6 +17,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kavo/cp932.hpp"
 
@@ -225,6 +226,26 @@ TEST(UnitErrors, AWriteErrorIsStickyUntilClose) {
   units.write_line(7, "one line, held in the buffer");
   EXPECT_EQ(units.failed(7), 0);
   EXPECT_EQ(units.close(7), IoStatus::error);
+}
+
+// Lines and their own ends, so a kept line goes back byte for byte: an empty first line, CR LF
+// and LF mixed, an empty line between, a last line without an end.
+TEST(SplitLines, LinesKeepTheirOwnEnds) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines, ends;
+  } cases[] = {
+      {"", {}, {}},
+      {"\nA\r\n", {"", "A"}, {"\n", "\r\n"}},
+      {"\r\nA", {"", "A"}, {"\r\n", ""}},
+      {"A\r\n\nB\rC\n", {"A", "", "B\rC"}, {"\r\n", "\n", "\n"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines, ends;
+    split_lines(c.bytes, lines, ends);
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+    EXPECT_EQ(ends, c.ends) << c.bytes;
+  }
 }
 
 }  // namespace
