@@ -442,11 +442,13 @@ void drv_check_material_consistency(RunContext& ctx) {
         }
       }
     }
+    // The web and flange grades of every section slot (work arrays 187, 197, 198).
+    auto& model = a.main_girder_model_area;
     for (int g = 1; g <= count_g(); ++g) {
       if (design_status(g) > 0) continue;
       for (long i = 1; i <= d.section_point_bound; ++i)
-        for (int n : {187, 197, 198})
-          if (wa(n).allocated && i <= wa(n).extent[1]) text_cell(wa(n), g, i);
+        for (Array2<FixedText<20>>* t : {&model.web_material, &model.upper_flange_material, &model.lower_flange_material})
+          if (t->in_bounds({g, i})) f((*t)(g, i), rc.no_paint_material_is_used_for_all, rc.h_steel_is_used_for_all);
     }
   };
   each_material(ctx.sv.mat_resolve_auto_grade_flags);

@@ -243,9 +243,9 @@ DrvServices built_services() {
   s.zoz_check_rib_positions = [] { stop_on(zoz_check_rib_positions(), "zoz_check_rib_positions"); };
   s.girder_rib_interpolation = [] { girder_rib_interpolation(); };
   s.zoz_read_splice_blocks = [](Counter& e, Counter&) {
-    // The flange grade of the first section of the first girder (table 197).
-    const WorkArray& flanges = areas().work_array_area(197);
-    const std::string grade(flanges.allocated && flanges.size() > 0 ? flanges.text(1, 1) : std::string_view());
+    // The upper-flange grade of the first section of the first girder (table 197).
+    const auto& flanges = areas().main_girder_model_area.upper_flange_material;
+    const std::string grade(flanges.in_bounds({1, 1}) ? flanges(1, 1).view() : std::string_view());
     zoz_read_splice_blocks(grade, e, 0);
   };
   s.zoz_read_sec_slab_composite = [](Counter& e, Counter& w) {

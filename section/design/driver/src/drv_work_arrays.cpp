@@ -320,6 +320,9 @@ Slot slot_of(int number) {
     case 34: return typed_slot(model.support_line);
     case 35: return typed_slot(model.support_reaction);
     case 129: return typed_slot(model.deflection);
+    // PointForceSplineTable and CheckPointOffsetTable: the moment curves fill them.
+    case 41: return typed_slot(a.girder_line_spline_area.girder_moment_coeffs);
+    case 42: return typed_slot(a.girder_line_spline_area.girder_moment_peaks);
     case 131: return typed_slot(model.girder_span_count);
     case 132: return typed_slot(model.girder_support_line);
     case 134: return typed_slot(model.support_update_1);
@@ -335,6 +338,18 @@ Slot slot_of(int number) {
     case 148: return typed_slot(model.splice_count);
     case 150: return typed_slot(model.splice_names);
     case 172: return typed_slot(model.girder_end);
+    // The plate tables of the sections: the readers of 331/332, the sizing and the checks
+    // share these fields (four slots: start, end, check points 1 and 2).
+    case 186: return typed_slot(model.section_web_height);
+    case 187: return typed_slot(model.web_material);
+    case 193: return typed_slot(model.upper_flange_width);
+    case 194: return typed_slot(model.upper_flange_thickness);
+    case 195: return typed_slot(model.lower_flange_width);
+    case 196: return typed_slot(model.lower_flange_thickness);
+    case 197: return typed_slot(model.upper_flange_material);
+    case 198: return typed_slot(model.lower_flange_material);
+    case 207: return typed_slot(model.web_plate_thickness);
+    case 362: return typed_slot(model.plate_decision_text);
     // The fatigue tables: the fatigue-block readers store into FatigueInputArea.
     case 116: return typed_slot(a.fatigue_input_area.PanelPointClass);
     case 117: return typed_slot(a.fatigue_input_area.PanelPointFinishClass);

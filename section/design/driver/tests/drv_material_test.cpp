@@ -27,9 +27,9 @@ class Materials : public DriverTest {
     m.first_cross_line(1) = 1;
     m.panel_count(1) = 2;
     a.work_array_area(143).set_text("SM400", 1);
-    a.work_array_area(187).set_text(web, 1, 1);
-    a.work_array_area(197).set_text("SM490Y", 1, 1);
-    a.work_array_area(198).set_text("SM400", 1, 1);
+    m.web_material(1, 1) = web;
+    m.upper_flange_material(1, 1) = "SM490Y";
+    m.lower_flange_material(1, 1) = "SM400";
     a.run_control_area.least_grade = "SM400";
     a.run_control_area.no_paint_material_is_used_for_all = sj(weathering_utf8);
     a.run_control_area.h_steel_is_used_for_all = sj("入力");
@@ -54,7 +54,7 @@ TEST_F(Materials, AnEnteredWeatheringGradeSettlesTheSettingAndTheOtherPlates) {
   EXPECT_EQ(rc.no_paint_material_is_used_for_all, "YES");
   EXPECT_EQ(rc.h_steel_is_used_for_all, "NO") << "no -H grade entered";
   EXPECT_EQ(areas().design_driver_area.no_paint_material_entered, sj("入力")) << "the entered value is kept";
-  EXPECT_EQ(trim_right(areas().work_array_area(198).text(1, 1)), "SMA400W") << "the lower flange follows";
+  EXPECT_EQ(trim_right(areas().main_girder_model_area.lower_flange_material(1, 1).view()), "SMA400W") << "the lower flange follows";
   EXPECT_FALSE(warned());
 }
 

@@ -105,7 +105,10 @@ void allocate(MainGirderModelArea& m, const Girders& G, int points) {
   m.girder_top_depth.resize(nG, points);
   m.box_web_top_depth.resize(nG, points, 2);
   m.girder_max_top_depth.resize(nG);
-  m.section_web_height.resize(nG, sections, 2, 2);
+  // Slots 3 and 4 (the check points) belong to the sizing: a rebuild keeps them.
+  if (!m.section_web_height.allocated() || m.section_web_height.extent(1) != std::size_t(nG) ||
+      m.section_web_height.extent(2) != std::size_t(sections) || m.section_web_height.extent(4) != 4)
+    m.section_web_height.resize(nG, sections, 2, 4);
   m.section_height_above_web.resize(nG, sections, 2, 2);
   for (auto* t : {&m.stiffener_web_thickness, &m.stiffener_upper_flange_thickness, &m.stiffener_lower_flange_thickness,
                   &m.stiffener_distance, &m.stiffener_web_height, &m.stiffener_height_above_web})

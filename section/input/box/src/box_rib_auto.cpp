@@ -15,8 +15,6 @@ namespace bt = box_table;
 
 namespace {
 
-constexpr int point_force_spline = 41;  // PointForceSplineTable (g, panel, case, quantity, coefficient)
-
 double station(std::int32_t g, std::int32_t p) {
   return secblk::get(areas().main_girder_model_area.girder_station, 0.0, g, p);
 }
@@ -46,9 +44,10 @@ int moment_code(std::int32_t g, std::int32_t p, double s, double zone_station) {
       m[c - 1] = secblk::get(a.main_girder_model_area.section_force, 0.0, g, last - 1, c, 11);
       continue;
     }
-    const WorkArray& poly = table(point_force_spline);
+    // PointForceSplineTable (g, panel, case, quantity, coefficient), work array 41.
+    const auto& poly = a.girder_line_spline_area.girder_moment_coeffs;
     double v = 0.0;
-    for (int k = 4; k >= 1; --k) v = v * s + real_or(poly, 0.0, g, p, c, 1, k);
+    for (int k = 4; k >= 1; --k) v = v * s + secblk::get(poly, 0.0, g, p, c, 1, k);
     m[c - 1] = v;
   }
   if (m[0] > -1.0 && m[1] > -1.0) return 2;

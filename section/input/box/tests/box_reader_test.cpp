@@ -13,7 +13,7 @@ namespace {
 namespace bt = box_table;
 
 // G1 a straight box girder along x over C1..C7 (10 m panels); web lines 1, 3 at y = +1 and
-// 2, 4 at y = -1; the moment cubics (table 41) are set per test.
+// 2, 4 at y = -1; the moment cubics (PointForceSplineTable) are set per test.
 class BoxReaderTest : public InputTest {
  protected:
   std::int32_t errors = 0, warnings = 0;
@@ -55,7 +55,7 @@ class BoxReaderTest : public InputTest {
     allocate(bt::long_rib_size, E::real, {1, 3, 2, 4});
     allocate(bt::long_rib_side_distance, E::real, {1});
     allocate(bt::long_rib_side_word, E::text, {1});
-    allocate(41, E::real, {1, 6, 4, 2, 4});
+    areas().girder_line_spline_area.girder_moment_coeffs.resize(1, 6, 4, 2, 4);
   }
   void rib_tables(long rc1, long rl1) {
     using E = WorkElement;
@@ -71,7 +71,7 @@ class BoxReaderTest : public InputTest {
   }
   // Moment (as the force tables hold it, reversed) at every point of panel p: constant.
   void moment(int p, double stored) {
-    for (int c = 1; c <= 2; ++c) wa(41).real(1, p, c, 1, 1) = stored;
+    for (int c = 1; c <= 2; ++c) areas().girder_line_spline_area.girder_moment_coeffs(1, p, c, 1, 1) = stored;
   }
   void stiffeners(int p, int web, std::vector<double> spacings) {
     m.vstiff_count(1, p, web) = static_cast<int>(spacings.size());
@@ -150,8 +150,8 @@ TEST_F(BoxReaderTest, ChangesExactlyThreeMetresApartStay) {
     for (int p = 1; p <= 6; ++p) moment(p, -100.0);
     // -40 s^2 + 220 s - 100: negative at 0 and 6 m, positive from 0.5 to 5 m.
     for (int k = 1; k <= 2; ++k) {
-      wa(41).real(1, 4, k, 1, 2) = 220.0;
-      wa(41).real(1, 4, k, 1, 3) = -40.0;
+      areas().girder_line_spline_area.girder_moment_coeffs(1, 4, k, 1, 2) = 220.0;
+      areas().girder_line_spline_area.girder_moment_coeffs(1, 4, k, 1, 3) = -40.0;
     }
     wa(bt::cross_rib_count).integer(1, 4, 1) = 3;
     wa(bt::cross_rib_position).real(1, 4, 1, 1, 3) = 1.0;

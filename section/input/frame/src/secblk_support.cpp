@@ -95,14 +95,16 @@ void secblk_allocate_tables() {
   m.section_vstiff_no.resize(ng, ss, 2);
   m.section_offset.resize(ng, ss, 2);
   m.section_station.resize(ng, ss, 2, 2);
-  m.web_plate_thickness.resize(ng, ss, 2, 2);
+  // Plates keep four slots: the section start and end, and the two intermediate check points
+  // that the sizing fills (the driver's tables 207, 193-196 are these same fields).
+  m.web_plate_thickness.resize(ng, ss, 2, 4);
   m.web_material.resize(ng, ss);
   m.web_position_code.resize(ng, 2);
   m.web_position_distance.resize(ng, 2);
-  m.upper_flange_width.resize(ng, ss, 2);
-  m.lower_flange_width.resize(ng, ss, 2);
-  m.upper_flange_thickness.resize(ng, ss, 2);
-  m.lower_flange_thickness.resize(ng, ss, 2);
+  m.upper_flange_width.resize(ng, ss, 4);
+  m.lower_flange_width.resize(ng, ss, 4);
+  m.upper_flange_thickness.resize(ng, ss, 4);
+  m.lower_flange_thickness.resize(ng, ss, 4);
   m.upper_flange_material.resize(ng, ss);
   m.lower_flange_material.resize(ng, ss);
   m.plate_decision_text.resize(ng, ss, 4);

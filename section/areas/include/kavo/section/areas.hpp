@@ -64,6 +64,7 @@
 #include "kavo/section/areas/girder_line_spline_area.hpp"
 #include "kavo/section/areas/cross_member_control_area.hpp"
 #include "kavo/section/areas/lateral_design_condition_area.hpp"
+#include "kavo/section/areas/section_sizing_state_area.hpp"
 
 namespace kavo::section {
 
@@ -136,6 +137,8 @@ struct SectionAreas {
   GirderLineSplineArea girder_line_spline_area;
   CrossMemberControlArea cross_member_control_area;
   LateralDesignConditionArea lateral_design_condition_area;
+  CheckCountArea check_count_area;
+  SectionSizingStateArea section_sizing_state_area;
 };
 
 SectionAreas& areas();

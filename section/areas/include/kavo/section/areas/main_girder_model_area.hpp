@@ -218,13 +218,19 @@ struct MainGirderModelArea {
   std::int32_t section_points_state = 0;     // 0 none, 1 rows, 2 automatic
   double splice_max_length = 12.0;           // m
   double section_max_length = 12.0;
-  // Plates of the sections (331, 332), m; materials 20 characters.
-  Array4<double> web_plate_thickness;        // (g, s, web, 1 start / 2 end)
+  // Plates of the sections (331, 332), m; materials 20 characters. Slots: 1 start, 2 end,
+  // 3 and 4 the intermediate check points 1 and 2 (written by the sizing). The driver's work
+  // arrays name them: 186 section_web_height, 187 web_material, 193 upper_flange_width,
+  // 194 upper_flange_thickness, 195 lower_flange_width, 196 lower_flange_thickness,
+  // 197 upper_flange_material, 198 lower_flange_material, 207 web_plate_thickness,
+  // 362 plate_decision_text (PlateRuleTextTable). Other parts call them UpperFlangeWidthTable,
+  // WebThicknessTable, WebHeightTable, UpperFlangeGradeTable, WebGradeTable, ...
+  Array4<double> web_plate_thickness;        // (g, s, web, slot 1..4)
   Array2<FixedText<20>> web_material;        // (g, s)
   Array2<FixedText<6>> web_position_code;    // (g, web) "CENTER", "IN", "OUT"
   Array2<double> web_position_distance;      // (g, web)
-  Array3<double> upper_flange_width, lower_flange_width;          // (g, s, end)
-  Array3<double> upper_flange_thickness, lower_flange_thickness;  // (g, s, end)
+  Array3<double> upper_flange_width, lower_flange_width;          // (g, s, slot 1..4)
+  Array3<double> upper_flange_thickness, lower_flange_thickness;  // (g, s, slot 1..4)
   Array2<FixedText<20>> upper_flange_material, lower_flange_material;  // (g, s)
   Array3<FixedText<256>> plate_decision_text;  // (g, s, 1 upper, 2 lower flange, 3 web 1, 4 web 2)
   bool skip_web_positions = true;
@@ -265,7 +271,7 @@ struct MainGirderModelArea {
   Array2<double> girder_top_depth;          // (g, k)
   Array3<double> box_web_top_depth;         // (g, k, web)
   Array1<double> girder_max_top_depth;      // (g)
-  Array4<double> section_web_height;        // (g, s, web, 1 start / 2 end)
+  Array4<double> section_web_height;        // (g, s, web, slot 1..4), work array 186
   Array4<double> section_height_above_web;  // (g, s, web, 1 start / 2 end)
   // At stiffener position k of the panel ending at point j (k = count + 1 is point j itself).
   Array4<double> stiffener_web_thickness;            // (g, j, k, web)
