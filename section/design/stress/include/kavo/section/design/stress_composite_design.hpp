@@ -1,0 +1,153 @@
+#pragma once
+// Plate design of one section of a composite plate girder: the stress components of every
+// load component at the check locations of the section, the plate design loop with its web
+// stage, and the report paragraphs of the redundant and secondary forces. Plate sizes in m,
+// stresses in N/mm2 (compression negative), forces in kN and kN·m.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kavo::section {
+
+// ---- stress components at a check location ----------------------------------------------------
+
+// Location kinds of the evaluation; the number is the position kind the composite section
+// values take.
+inline constexpr std::int32_t composite_location_end = 1;        // section position 1 or 2
+inline constexpr std::int32_t composite_location_check = 2;      // position 3: first check node
+inline constexpr std::int32_t composite_location_node = 3;       // a girder node of the section
+inline constexpr std::int32_t composite_location_sub_panel = 4;  // end of a vertical-stiffener sub-panel
+
+// The section-state values that carry one load component on one section variant (from the
+// state pick), lengths from the neutral axis in m, downwards positive.
+struct CompositeStateValues {
+  double area_m2 = 0.0;
+  double inertia_m4 = 0.0;
+  double steel_top_m = 0.0;     // y_u (< 0)
+  double steel_bottom_m = 0.0;  // y_l
+  double slab_top_m = 0.0;
+  double slab_bottom_m = 0.0;
+  double upper_bar_m = 0.0;
+  double lower_bar_m = 0.0;
+};
+
+// The forces of one load component at a location: M, S and, for the secondary components 5..8,
+// the axial force N and the additional moment ΔM of the statically determinate part.
+struct CompositeComponentForces {
+  double moment_knm = 0.0;
+  double shear_kn = 0.0;
+  double axial_kn = 0.0;
+  double added_moment_knm = 0.0;
+};
+
+// The four work records of a location. steel(k) = points 1 upper flange outer face, 2 lower
+// flange outer face, 3 upper flange inner face, 4 lower flange inner face; concrete(k) = slab
+// top, bottom; rebar(k) = upper, lower bars; shear(k)[0] the web shear. Index k - 1 for
+// component k.
+struct CompositeLocationRecords {
+  std::vector<std::array<double, 4>> steel;
+  std::vector<std::array<double, 2>> concrete;
+  std::vector<std::array<double, 2>> rebar;
+  std::vector<std::array<double, 2>> shear;
+  void resize(std::int32_t component_count);
+};
+
+// Settings of the stress formulas of the composite components.
+struct CompositeStressSettings {
+  std::int32_t component_sets = 7;  // B: 7 with one temperature case, 8 with two
+  double e_steel_nmm2 = 200000.0;   // E_s
+  double modular_ratio = 7.0;       // n
+  double creep_ratio = 14.0;        // n_creep = n (1 + φ1 / 2)
+  double shrink_ratio = 21.0;       // n_shrink = n (1 + φ2 / 2)
+  double creep_fai_1 = 2.0;         // φ1
+  double shrink_eps = 0.0;          // ε_s
+  double t_alpha = 0.0;             // α
+  std::array<double, 2> temperature_difference{10.0, 10.0};  // ΔT1, ΔT2 (magnitudes)
+};
+
+// The stresses of load component c (1..B) on section variant j (1 composite, 2 steel with
+// reinforcement) into component k = c + B (j - 1) of the records; component 3 has variant 1
+// only and no concrete or reinforcement part. flange_u and flange_l are t_u and t_l (m). For
+// c <= 4 the flange stresses sigma_flange (σ1, σ2) are those the caller computed (the curved-
+// girder term included); for c >= 5 they are formed here with the axial part.
+void sect_composite_component_stresses(const CompositeStressSettings& settings, std::int32_t component,
+                                       std::int32_t variant, const CompositeComponentForces& forces,
+                                       const CompositeStateValues& state, const std::array<double, 2>& sigma_flange,
+                                       double t_u, double t_l, double h_w, double t_w,
+                                       CompositeLocationRecords& records);
+
+// Evaluates one check location of girder, section: location_kind composite_location_end
+// (place 1 left end, 2 right end), composite_location_check (place 3), composite_location_node
+// (node = the girder node) or composite_location_sub_panel (node, sub_panel k of the panel after
+// node). Computes the composite section values, allowables, the stress components of every
+// load component and the slab checks, and stores them in the location's result tables; the
+// web-edge minimum and the allowable minimum of the pass are updated (not for sub-panels). The
+// records are left in `records` for the caller. Returns 0, or the status of a service that
+// stopped (1 input errors, 5 unbuilt stage, 70 internal fault).
+int sect_evaluate_composite_location(std::int32_t girder, std::int32_t section, std::int32_t location_kind,
+                                     std::int32_t place, std::int32_t node, std::int32_t sub_panel,
+                                     CompositeLocationRecords& records);
+
+// One pass of the evaluation over a section: positions 1, 2 and 3 (3 only with an intermediate
+// check node), the margin search over them, then every node of the section with its own margin
+// search. Resets the running minima of the pass first. Returns 0 or a stop status.
+int sect_evaluate_composite_section(std::int32_t girder, std::int32_t section);
+
+// Node range of a section for the composite evaluation: first and last node evaluated (last <
+// first when none).
+struct CompositeNodeRange {
+  std::int32_t first = 0;
+  std::int32_t last = -1;
+};
+CompositeNodeRange sect_composite_node_range(std::int32_t girder, std::int32_t section);
+
+// ---- plate design loop --------------------------------------------------------------------------
+
+// Designs the plates of one section of a composite plate girder (web 1 and both flanges) until
+// every check passes. upper_free / lower_free: false for a flange whose deciding-factor text
+// starts with "固定". mode 1 shows the progress note. Returns 0; 1 when the pass limit was
+// reached (the stop is listed and shown, the plates stay as the last pass left them and the
+// caller ends the run with input errors); 5 or 70 from a service that stopped.
+int sect_design_composite(std::int32_t mode, bool upper_free, bool lower_free, std::int32_t girder,
+                          std::int32_t section);
+
+// Pass limit of the composite design loop.
+inline constexpr std::int32_t composite_design_pass_limit = 10000;
+
+// ---- report paragraphs of the redundant and secondary forces -----------------------------------
+
+// The values of one secondary load case (5 creep, 6 drying shrinkage, 7 and 8 temperature
+// difference) that the report form of the load-case forces hands to its paragraphs. Lengths of
+// the section in mm (the report form), P in kN and M_P in kN·m after the report conversion.
+struct SecondaryForceParagraph {
+  std::int32_t load_case = 5;            // C
+  std::int32_t last_secondary_case = 7;  // L
+  double redundant_moment_knm = 0.0;     // M (interpolated redundant moment)
+  double redundant_shear_kn = 0.0;       // S
+  double dead_load_moment_knm = 0.0;     // M_vd
+  bool applied = false;                  // false: the case's loading range excludes it here
+  bool full_width = false;               // A_c from the full slab widths
+  double slab_thickness_mm = 0.0;        // t_c
+  double width_left_mm = 0.0;            // b_L (full or effective, as for A_c)
+  double width_right_mm = 0.0;           // b_R
+  double concrete_area_mm2 = 0.0;        // A_c
+  std::array<double, 6> slab_centroid_mm{};  // d_vc(state 1..6)
+  double composite_inertia_m4 = 0.0;     // inertia(2), I_v
+  double concrete_force_n = 0.0;         // N_c (creep)
+  double axial_force_kn = 0.0;           // P
+  double secondary_moment_knm = 0.0;     // M_P
+};
+
+// Writes the redundant-force lines of the case and its paragraph (or its exclusion line) as
+// records to the open report unit. Returns 0, or 3 when a record could not be written.
+int sect_write_secondary_force_paragraphs(int unit, const SecondaryForceParagraph& values);
+
+// The report's number texts of these paragraphs (cp932 RTF source).
+std::string secondary_signed_text(double value);       // "{\f11 -}" + magnitude when negative
+std::string secondary_magnitude_text(double value);    // magnitude, 1 decimal
+std::string secondary_cm4_text(double inertia_m4);     // whole cm4, 64-bit
+std::string secondary_metres_text(double value_m);     // 4 decimals, "({\f11 -}" x ")" when negative
+std::string secondary_temperature_text(double value, bool negative);
+
+}  // namespace kavo::section
