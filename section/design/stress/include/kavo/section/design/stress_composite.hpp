@@ -22,6 +22,8 @@
 #include <span>
 #include <string_view>
 
+#include "kavo/section/design/stress_composite_design.hpp"
+
 namespace kavo::section {
 
 // ---- stress records -------------------------------------------------------------------------
@@ -200,45 +202,23 @@ int sect_composite_section_entry(std::int32_t store, std::int32_t position_kind,
 void sect_near_support_range(std::int32_t girder, std::int32_t point, double distance_m, std::int32_t& result);
 
 // Values of the state that carries load case C (1..8) in slab mode 1 (acting) or 2 (cracked).
-struct CaseSectionValues {
-  double slab_top = 0.0, slab_bottom = 0.0, upper_bar = 0.0, lower_bar = 0.0;
-  double area = 0.0, inertia = 0.0, steel_top = 0.0, steel_bottom = 0.0;
-};
 // Returns false (nothing written) for a mode other than 1, 2 with C other than 3, and for
 // cases outside 1..8.
 bool sect_pick_case_components(std::int32_t state_count, std::int32_t load_case, std::int32_t slab_mode,
-                               CaseSectionValues& values, const CompositeSectionStates& states);
-
-// What the report paragraphs of a secondary case show: the interpolation of the assumed
-// redundant forces and the primary forces. Filled on every secondary-case call when given; the
-// report writer of these paragraphs reads it.
-struct RedundantForceTerms {
-  std::int32_t load_case = 0;
-  std::int32_t lower_point = 0, upper_point = 0;  // interpolation between these girder points
-  double factor = 0.0;                            // f of the interpolation (0 for a zero panel)
-  double redundant_moment_knm = 0.0, redundant_shear_kn = 0.0;
-  bool excluded = false;        // switched off by its loading range
-  bool full_width = false;      // A_c from the full slab widths
-  double width_left_mm = 0.0, width_right_mm = 0.0, slab_thickness_mm = 0.0;
-  double concrete_area_mm2 = 0.0;
-  double slab_centroid = 0.0;   // d_vc of the case's state (units of the points handed in)
-  double slab_centroid_composite = 0.0;  // d_vc(2), creep only
-  double n_c = 0.0;             // creep: the slab force (N in the report form)
-  double dead_load_moment_knm = 0.0;
-};
+                               CompositeStateValues& values, const CompositeSectionStates& states);
 
 // Forces of load case C at a composite check position: M (kN·m), S (kN) and for cases 5..L the
 // primary forces P, M_P. report_unit <= 0: computing form, section distances in m; >= 1 report
-// form, distances in mm (results converted to kN, kN·m). terms, when given, receives what the
-// report paragraph of a secondary case shows. A zero panel length counts as factor 0.
-void sect_write_redundant_force_part(std::int32_t report_unit, std::int32_t position_kind, std::int32_t last_case,
-                                     std::int32_t girder, std::int32_t section, std::int32_t end, std::int32_t web,
-                                     std::int32_t joint, std::int32_t load_case, std::int32_t& point,
-                                     std::int32_t entry, const CompositeSectionStates& states,
-                                     double slab_thickness_mm, double full_width_left_mm, double full_width_right_mm,
-                                     double effective_width_left_mm, double effective_width_right_mm,
-                                     double& moment_knm, double& shear_kn, double dead_load_moment_knm,
-                                     double& axial_p, double& moment_p, bool quiet,
-                                     RedundantForceTerms* terms = nullptr);
+// form, distances in mm, results converted to kN and kN·m, and unless quiet the paragraphs of
+// the case are written (sect_write_secondary_force_paragraphs). A zero panel length counts as
+// factor 0. Returns 0, or 3 when a report record could not be written.
+int sect_write_redundant_force_part(std::int32_t report_unit, std::int32_t position_kind, std::int32_t last_case,
+                                    std::int32_t girder, std::int32_t section, std::int32_t end, std::int32_t web,
+                                    std::int32_t joint, std::int32_t load_case, std::int32_t& point,
+                                    std::int32_t entry, const CompositeSectionStates& states,
+                                    double slab_thickness_mm, double full_width_left_mm, double full_width_right_mm,
+                                    double effective_width_left_mm, double effective_width_right_mm,
+                                    double& moment_knm, double& shear_kn, double dead_load_moment_knm,
+                                    double& axial_p, double& moment_p, bool quiet);
 
 }  // namespace kavo::section
