@@ -41,6 +41,9 @@ struct SectionSizingStateArea {
   bool askOpenCheckListing = false;
   // M_vd of the location the composite stress evaluation handled last (kN m).
   double LocationDeadLoadMoment = 0.0;
+  // The "前" and "死" reference moments (kN m) of TYPE_FORCE_FOR_CURVED_GIRDER, set by the
+  // plate-girder loops before each curved-girder flange stress at a place.
+  double curvedGirderForceValues[2] = {0.0, 0.0};
   // The recalculation: the condition dialog's answer, the non-convergence count of a pass,
   // and whether the design run (not a result screen) is running.
   bool conditions_accepted = false;
