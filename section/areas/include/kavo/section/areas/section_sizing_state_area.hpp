@@ -41,10 +41,6 @@ struct SectionSizingStateArea {
   bool askOpenCheckListing = false;
   // M_vd of the location the composite stress evaluation handled last (kN m).
   double LocationDeadLoadMoment = 0.0;
-  // The moments of TYPE_FORCE_FOR_CURVED_GIRDER "死" and "前" at the place being sized (kN m),
-  // set by the sizing loop and read by the curved-girder flange stress.
-  double curvedDeadLoadMoment = 0.0;
-  double curvedBeforeCompositeMoment = 0.0;
   // The "前" and "死" reference moments (kN m) of TYPE_FORCE_FOR_CURVED_GIRDER, set by the
   // plate-girder loops before each curved-girder flange stress at a place.
   double curvedGirderForceValues[2] = {0.0, 0.0};
