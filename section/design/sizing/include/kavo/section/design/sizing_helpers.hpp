@@ -97,6 +97,13 @@ void steel_pick_value_by_grade(std::array<double, 2>& result, const std::array<d
 void sec_web_height_at_distance(std::int32_t girder, std::int32_t node, std::int32_t section, std::int32_t web,
                                 double& distance, double t_u, double t_l, double& result);
 
+// Governing radius of curvature (m, magnitude) at place position of section (1 start, 2 end,
+// above 2 the intermediate check point check_point): the radius at the place's node, or the
+// smaller of it and the next node's where the place may lie in the panel after the node. 1e100
+// (straight) on a girder that is not curved.
+double sec_position_radius(std::int32_t girder, std::int32_t section, std::int32_t position,
+                           std::int32_t check_point);
+
 // Lateral bending of the flanges of a curved girder (highway bridge design code, curved
 // girders), added to sigma_u and sigma_l. node_or_joint 0: a place of the section
 // (position_kind 1 start, 2 end, else a check point); position_kind 0: a node; otherwise a field
