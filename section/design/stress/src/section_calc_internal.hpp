@@ -1,0 +1,28 @@
+#pragma once
+// Pieces of the section calculation that the box-girder loop and the tests share.
+#include <array>
+#include <cstdint>
+
+#include "kavo/section/report/box_section.hpp"
+
+namespace kavo::section::stress_detail {
+
+// An I-section (plate girder) at one position, lengths in m.
+struct IPlates {
+  double b_u = 0, t_u = 0, b_l = 0, t_l = 0, h_w = 0, t_w = 0;
+};
+
+// Properties, stresses, allowables and plate requirements of an I-section, laid out on the
+// check-point numbering of the box-section kernel: points 1-7 the upper flange (2, 3 at the
+// web, 1 and 7 the tips), 8-14 the lower flange, 15-17 the web top, centre and bottom; the
+// single web is also reported as the kernel's second web (18-20). forces: cases Max, Min.
+// Returns 1 with results.message set when the plates cannot carry a section (a zero area or
+// second moment), every result then finite.
+int i_section_kernel(const IPlates& plates, const FixedText<20>& upper_grade, const FixedText<20>& lower_grade,
+                     const FixedText<20>& web_grade, const std::array<SectionForces, 2>& forces, bool ignore_axial,
+                     bool full_strength_upper, int web_rows, BoxSectionResults& results);
+
+// Factor of a position at distance d along a length; 0 for a length of zero or less.
+double length_factor(double distance, double length);
+
+}  // namespace kavo::section::stress_detail
