@@ -4,7 +4,9 @@
 // stage, and the report paragraphs of the redundant and secondary forces. Plate sizes in m,
 // stresses in N/mm2 (compression negative), forces in kN and kN·m.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,16 +43,23 @@ struct CompositeComponentForces {
   double added_moment_knm = 0.0;
 };
 
-// The four work records of a location. steel(k) = points 1 upper flange outer face, 2 lower
-// flange outer face, 3 upper flange inner face, 4 lower flange inner face; concrete(k) = slab
-// top, bottom; rebar(k) = upper, lower bars; shear(k)[0] the web shear. Index k - 1 for
-// component k.
+// The four work records of a location, contiguous component by component (the layout of the
+// composite kernels): steel 4 values per component (1 upper flange outer face, 2 lower flange
+// outer face, 3 upper flange inner face, 4 lower flange inner face), concrete 2 (slab top,
+// bottom), rebar 2 (upper, lower bars), shear 2 (value 1 the web shear; value 2 unused).
 struct CompositeLocationRecords {
-  std::vector<std::array<double, 4>> steel;
-  std::vector<std::array<double, 2>> concrete;
-  std::vector<std::array<double, 2>> rebar;
-  std::vector<std::array<double, 2>> shear;
-  void resize(std::int32_t component_count);
+  std::vector<double> steel;
+  std::vector<double> concrete;
+  std::vector<double> rebar;
+  std::vector<double> shear;
+  void resize(std::int32_t component_count);  // every value 0
+  double& steel_at(std::int32_t component, std::int32_t point) { return steel[at(component, 4, point)]; }
+  double& concrete_at(std::int32_t component, std::int32_t face) { return concrete[at(component, 2, face)]; }
+  double& rebar_at(std::int32_t component, std::int32_t layer) { return rebar[at(component, 2, layer)]; }
+  double& shear_at(std::int32_t component) { return shear[at(component, 2, 1)]; }
+  static std::size_t at(std::int32_t component, std::size_t width, std::int32_t value) {
+    return static_cast<std::size_t>(component - 1) * width + static_cast<std::size_t>(value - 1);
+  }
 };
 
 // Settings of the stress formulas of the composite components.
@@ -68,14 +77,14 @@ struct CompositeStressSettings {
 
 // The stresses of load component c (1..B) on section variant j (1 composite, 2 steel with
 // reinforcement) into component k = c + B (j - 1) of the records; component 3 has variant 1
-// only and no concrete or reinforcement part. flange_u and flange_l are t_u and t_l (m). For
-// c <= 4 the flange stresses sigma_flange (σ1, σ2) are those the caller computed (the curved-
-// girder term included); for c >= 5 they are formed here with the axial part.
+// only and no concrete or reinforcement part (those values are left as they are). t_u, t_l:
+// flange thicknesses, h_w, t_w: web (m). curved_flange: for c <= 4, the flange stresses σ1, σ2
+// that the curved-girder rule put in place of M y / I (none on a straight girder).
 void sect_composite_component_stresses(const CompositeStressSettings& settings, std::int32_t component,
                                        std::int32_t variant, const CompositeComponentForces& forces,
-                                       const CompositeStateValues& state, const std::array<double, 2>& sigma_flange,
-                                       double t_u, double t_l, double h_w, double t_w,
-                                       CompositeLocationRecords& records);
+                                       const CompositeStateValues& state, double t_u, double t_l, double h_w,
+                                       double t_w, CompositeLocationRecords& records,
+                                       const std::optional<std::array<double, 2>>& curved_flange = std::nullopt);
 
 // Evaluates one check location of girder, section: location_kind composite_location_end
 // (place 1 left end, 2 right end), composite_location_check (place 3), composite_location_node
