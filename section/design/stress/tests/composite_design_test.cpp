@@ -217,15 +217,25 @@ class SecondaryParagraphs : public ::testing::Test {
     d.thermal_expansion_text = "12" + "{\\f11 ×}10{\\super -6}"_sj;
     d.creep_factor_text_1 = "2";
   }
-  // The records written, back in cp932 and then UTF-8.
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    for (const auto& l : sink_->lines) out.push_back(cp932_to_utf8(rtf_unescape(l)));
-    return out;
-  }
+  // Everything written, back in cp932 and then UTF-8. The line layer may split a long record
+  // between RTF tokens; RTF ignores line ends, so the pieces are joined.
   std::string all() const {
     std::string s;
-    for (const auto& l : lines()) s += l + "\n";
+    for (const auto& l : sink_->lines) s += cp932_to_utf8(rtf_unescape(l));
+    return s;
+  }
+  // The records, written one after the other, make up the whole text.
+  static void expect_in_order(const std::string& text, const std::vector<std::string>& pieces) {
+    std::size_t at = 0;
+    for (const auto& p : pieces) {
+      const std::size_t found = text.find(p, at);
+      ASSERT_NE(found, std::string::npos) << p << "\n in \n" << text.substr(at);
+      at = found + p.size();
+    }
+  }
+  static std::string joined(const std::vector<std::string>& records) {
+    std::string s;
+    for (const auto& r : records) s += r;
     return s;
   }
   static constexpr int unit = 61;
@@ -256,19 +266,22 @@ SecondaryForceParagraph shrinkage_case() {
 TEST_F(SecondaryParagraphs, ShrinkageUnderTheNearSupportRuleWritesRedundantForcesThenItsLines) {
   areas().design_counts_area.shrink_region = "支点付近除く"_sj;
   ASSERT_EQ(sect_write_secondary_force_paragraphs(unit, shrinkage_case()), 0);
-  const auto l = lines();
-  ASSERT_EQ(l.size(), 9u) << all();
-  EXPECT_EQ(l[0], "\\pard\\tql\\tx3800\\tqr\\tx4300\\tqr\\tx5300\\tql\\tx5400\\tqr\\tx7100\\tqr\\tx8100\\tql\\tx8200");
-  EXPECT_EQ(l[2], "　　不静定曲げモーメント\\tab {\\i M{\\sub x}}\\tab =\\tab {\\f11 -}123.4\\tab kN･m\\par");
-  EXPECT_EQ(l[3], "　　不静定せん断力\\tab {\\i S{\\sub x}}\\tab =\\tab 0.0\\tab kN\\par");
   // No dead-load line outside the "後" rule.
-  EXPECT_EQ(l[4], "　　コンクリート断面積(有効幅を考慮)\\tab {\\i A{\\sub c}}\\tab =\\tab  24.0{\\f11 ×}(130.0+130.0)"
-                  "\\tab =\\tab 6240.0\\tab cm{\\super 2}\\par");
-  EXPECT_EQ(l[6], "　　{\\i P}{\\sub 2}\\tab =\\tab {\\i E{\\sub s}} / {\\i n}{\\sub 2}･{\\f11 ε}{\\sub s}･{\\i A{\\sub c}}"
-                  "\\tab =\\tab 2.0{\\f11 ×}10{\\super 4} / 21{\\f11 ×}20{\\f11 ×}10{\\super -5}{\\f11 ×}6240.0"
-                  "\\tab =\\tab {\\f11 -}1188.6\\tab kN\\par");
-  EXPECT_EQ(l[7], "　　{\\i M}{\\sub 2}\\tab =\\tab {\\i P}{\\sub 2}{\\f11 ×}{\\i d{\\sub vc}}\\tab =\\tab {\\f11 -}1188.6"
-                  "{\\f11 ×}({\\f11 -}0.9747)\\tab =\\tab 1158.5\\tab kN･m\\par");
+  const std::vector<std::string> expected = {
+      "\\pard\\tql\\tx3800\\tqr\\tx4300\\tqr\\tx5300\\tql\\tx5400\\tqr\\tx7100\\tqr\\tx8100\\tql\\tx8200",
+      "　　計算用不静定力は格点での不静定力仮定値より線形補間して求める．\\par",
+      "　　不静定曲げモーメント\\tab {\\i M{\\sub x}}\\tab =\\tab {\\f11 -}123.4\\tab kN･m\\par",
+      "　　不静定せん断力\\tab {\\i S{\\sub x}}\\tab =\\tab 0.0\\tab kN\\par",
+      "　　コンクリート断面積(有効幅を考慮)\\tab {\\i A{\\sub c}}\\tab =\\tab  24.0{\\f11 ×}(130.0+130.0)"
+      "\\tab =\\tab 6240.0\\tab cm{\\super 2}\\par",
+      "\\pard\\tql\\tx900\\tql\\tx1100\\tqr\\tx2700\\tql\\tx2750\\tqr\\tx7100\\tqr\\tx8100\\tql\\tx8200",
+      "　　{\\i P}{\\sub 2}\\tab =\\tab {\\i E{\\sub s}} / {\\i n}{\\sub 2}･{\\f11 ε}{\\sub s}･{\\i A{\\sub c}}"
+      "\\tab =\\tab 2.0{\\f11 ×}10{\\super 4} / 21{\\f11 ×}20{\\f11 ×}10{\\super -5}{\\f11 ×}6240.0"
+      "\\tab =\\tab {\\f11 -}1188.6\\tab kN\\par",
+      "　　{\\i M}{\\sub 2}\\tab =\\tab {\\i P}{\\sub 2}{\\f11 ×}{\\i d{\\sub vc}}\\tab =\\tab {\\f11 -}1188.6"
+      "{\\f11 ×}({\\f11 -}0.9747)\\tab =\\tab 1158.5\\tab kN･m\\par",
+      "　　　　ここに，{\\i P}{\\sub 2}, {\\i M}{\\sub 2}：\\tab 乾燥収縮による軸力と曲げモーメント\\par"};
+  EXPECT_EQ(all(), joined(expected));
 }
 
 TEST_F(SecondaryParagraphs, ExcludedCasesWriteOnlyTheirExclusionLine) {
@@ -296,9 +309,9 @@ TEST_F(SecondaryParagraphs, ExcludedCasesWriteOnlyTheirExclusionLine) {
     v.load_case = c.load_case;
     v.last_secondary_case = c.last;
     ASSERT_EQ(sect_write_secondary_force_paragraphs(unit, v), 0);
-    const auto l = lines();
-    ASSERT_EQ(l.size(), 5u) << c.load_case << " " << c.range << "\n" << all();
-    EXPECT_EQ(l[4], c.line) << c.load_case << " " << c.range;
+    const std::string text = all();
+    const std::size_t after_shear = text.find("\\tab kN\\par") + 11;
+    EXPECT_EQ(text.substr(after_shear), c.line) << c.load_case << " " << c.range;
   }
 }
 
@@ -319,18 +332,19 @@ TEST_F(SecondaryParagraphs, CreepShowsItsDeadLoadLineConcreteForceAndCm4FromSixt
   v.axial_force_kn = -12.3456;
   v.secondary_moment_knm = 8.52;
   ASSERT_EQ(sect_write_secondary_force_paragraphs(unit, v), 0);
-  const auto l = lines();
-  ASSERT_EQ(l.size(), 14u) << all();
-  EXPECT_EQ(l[4], "{　　死荷重曲げモーメント\\tab {\\i M{\\sub vd}}\\tab =\\tab {\\f11 -}0.1\\tab kN･m}\\par");
-  EXPECT_NE(l[5].find("コンクリート断面積(全幅を考慮)"), std::string::npos);
-  EXPECT_EQ(l[7], "　　{\\i N{\\sub c}}\\tab =\\tab {\\i M{\\sub vd}}･{\\i A{\\sub c}}･{\\i d{\\sub vc}}/({\\i n}･{\\i I{\\sub v}})"
-                  "\\tab =\\tab {\\f11 -}0.1{\\f11 ×}10{\\super 2}");
-  EXPECT_EQ(l[8], "{\\f11 ×}7080.0{\\f11 ×}{\\f11 -}58.1 / (7{\\f11 ×}2500000000)\\tab =\\tab {\\f11 -}12.3\\tab kN\\par");
-  EXPECT_EQ(l[9], "　　{\\i P{\\sub φ}}\\tab =\\tab {\\i N{\\sub c}}･2{\\f11 φ}{\\sub 1}/(2+{\\f11 φ}{\\sub 1})\\tab =\\tab "
-                  "{\\f11 -}12.3{\\f11 ×}(2{\\f11 ×}2) / (2 + 2)\\tab =\\tab {\\f11 -}12.3\\tab kN\\par");
-  EXPECT_EQ(l[10], "　　{\\i M{\\sub φ}}\\tab =\\tab {\\i P{\\sub φ}}{\\f11 ×}{\\i d{\\sub vc}}\\tab =\\tab {\\f11 -}12.3"
-                   "{\\f11 ×}({\\f11 -}0.6901)\\tab =\\tab 8.5\\tab kN･m\\par");
-  EXPECT_EQ(l[13], "　　　　　　　　{\\i P{\\sub φ}}, {\\i M{\\sub φ}}：\\tab クリープによる軸力と曲げモーメント\\par");
+  expect_in_order(all(), {
+      "{　　死荷重曲げモーメント\\tab {\\i M{\\sub vd}}\\tab =\\tab {\\f11 -}0.1\\tab kN･m}\\par",
+      "　　コンクリート断面積(全幅を考慮)\\tab {\\i A{\\sub c}}\\tab =\\tab  24.0{\\f11 ×}(150.0+145.0)",
+      "　　{\\i N{\\sub c}}\\tab =\\tab {\\i M{\\sub vd}}･{\\i A{\\sub c}}･{\\i d{\\sub vc}}/({\\i n}･{\\i I{\\sub v}})"
+      "\\tab =\\tab {\\f11 -}0.1{\\f11 ×}10{\\super 2}"
+      "{\\f11 ×}7080.0{\\f11 ×}{\\f11 -}58.1 / (7{\\f11 ×}2500000000)\\tab =\\tab {\\f11 -}12.3\\tab kN\\par",
+      "　　{\\i P{\\sub φ}}\\tab =\\tab {\\i N{\\sub c}}･2{\\f11 φ}{\\sub 1}/(2+{\\f11 φ}{\\sub 1})\\tab =\\tab "
+      "{\\f11 -}12.3{\\f11 ×}(2{\\f11 ×}2) / (2 + 2)\\tab =\\tab {\\f11 -}12.3\\tab kN\\par",
+      "　　{\\i M{\\sub φ}}\\tab =\\tab {\\i P{\\sub φ}}{\\f11 ×}{\\i d{\\sub vc}}\\tab =\\tab {\\f11 -}12.3"
+      "{\\f11 ×}({\\f11 -}0.6901)\\tab =\\tab 8.5\\tab kN･m\\par",
+      "\\pard　　　　ここに，{\\i N{\\sub c}}：\\tab コンクリート軸力の合計\\par"
+      "　　　　　　　　{\\i P{\\sub φ}}, {\\i M{\\sub φ}}：\\tab クリープによる軸力と曲げモーメント\\par"});
+  EXPECT_TRUE(all().ends_with("クリープによる軸力と曲げモーメント\\par"));
 }
 
 TEST_F(SecondaryParagraphs, TemperatureCasesUnderTheDeadLoadRuleCarryTheirSignsAndLabels) {
@@ -344,21 +358,18 @@ TEST_F(SecondaryParagraphs, TemperatureCasesUnderTheDeadLoadRuleCarryTheirSignsA
   v.axial_force_kn = -2139.43;
   v.slab_centroid_mm[4] = 123.4;
   ASSERT_EQ(sect_write_secondary_force_paragraphs(unit, v), 0);
-  auto l = lines();
-  ASSERT_EQ(l.size(), 10u) << all();
-  EXPECT_EQ(l[4], "{　　死荷重曲げモーメント\\tab {\\i M{\\sub vd}}\\tab =\\tab 850.0\\tab kN･m > 0, 温度差(正)荷重作用範囲}\\par");
-  EXPECT_NE(l[7].find("{\\f11 ×}12{\\f11 ×}10{\\super -6}{\\f11 ×}({\\f11 -}10){\\f11 ×}6240.0\\tab =\\tab {\\f11 -}2139.4"),
-            std::string::npos)
-      << l[7];
-  EXPECT_NE(l[8].find("{\\f11 ×}0.1234\\tab =\\tab"), std::string::npos) << l[8];
+  expect_in_order(all(), {
+      "{　　死荷重曲げモーメント\\tab {\\i M{\\sub vd}}\\tab =\\tab 850.0\\tab kN･m > 0, 温度差(正)荷重作用範囲}\\par",
+      "{\\f11 ×}12{\\f11 ×}10{\\super -6}{\\f11 ×}({\\f11 -}10){\\f11 ×}6240.0\\tab =\\tab {\\f11 -}2139.4\\tab kN",
+      "\\tab =\\tab {\\f11 -}2139.4{\\f11 ×}0.1234\\tab =\\tab",
+      "温度差による軸力と曲げモーメント"});
   sink_->lines.clear();
   v.load_case = 8;
   v.axial_force_kn = 2139.43;
   ASSERT_EQ(sect_write_secondary_force_paragraphs(unit, v), 0);
-  l = lines();
-  ASSERT_EQ(l.size(), 10u) << all();
-  EXPECT_NE(l[4].find("温度差(負)荷重作用範囲"), std::string::npos);
-  EXPECT_NE(l[7].find("({\\f11 +}7.5){\\f11 ×}6240.0\\tab =\\tab {\\f11 +}2139.4"), std::string::npos) << l[7];
+  expect_in_order(all(), {"温度差(負)荷重作用範囲",
+                          "({\\f11 +}7.5){\\f11 ×}6240.0\\tab =\\tab {\\f11 +}2139.4\\tab kN",
+                          "\\tab =\\tab {\\f11 +}2139.4{\\f11 ×}0.1234"});
 }
 
 TEST(SecondaryNumberTexts, FormsOfTheNumbers) {
