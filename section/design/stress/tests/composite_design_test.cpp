@@ -191,6 +191,43 @@ TEST(CompositeComponentStresses, AWebWithoutAreaGivesNoShearInsteadOfInfinity) {
   EXPECT_EQ(r.shear_at(1), 0.0);
 }
 
+// ---- the nodes of a pass and the loop's entry ----------------------------------------------------
+
+TEST(CompositeNodeRange, NodesAfterTheCheckPositionsOfASection) {
+  AreasGuard guard;
+  auto& m = areas().main_girder_model_area;
+  m.first_cross_line.resize(2);
+  m.section_cross_line.resize(2, 3, 2);
+  struct Case {
+    std::int32_t girder_first, section, start, end, first, last;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 4, 1, 4},   // the girder's first section starts at its first node
+      {1, 2, 4, 7, 5, 7},   // a later section: its start node ended the section before
+      {4, 1, 4, 6, 4, 6},   // a girder that starts on a later cross line
+      {3, 1, 4, 6, 5, 6},   // a girder whose first node lies before the section's start
+      {6, 2, 6, 6, 6, 6},   // a later section starting on the girder's first node, of one node
+      {1, 2, 6, 6, 7, 6},   // a section of no length: nothing after its positions
+  };
+  for (const auto& c : cases) {
+    m.first_cross_line(1) = c.girder_first;
+    m.section_cross_line(1, c.section, 1) = c.start;
+    m.section_cross_line(1, c.section, 2) = c.end;
+    const CompositeNodeRange r = sect_composite_node_range(1, c.section);
+    EXPECT_EQ(r.first, c.first) << c.section << " " << c.start << ".." << c.end;
+    EXPECT_EQ(r.last, c.last) << c.section << " " << c.start << ".." << c.end;
+  }
+}
+
+TEST(CompositeDesignLoop, TheUnbuiltLoopStopsAsAnUnbuiltStageAndLeavesThePlates) {
+  AreasGuard guard;
+  auto& m = areas().main_girder_model_area;
+  m.upper_flange_thickness.resize(1, 1, 4);
+  m.upper_flange_thickness(1, 1, 1) = 0.022;
+  EXPECT_EQ(sect_design_composite(1, true, true, 1, 1), 5);
+  EXPECT_EQ(m.upper_flange_thickness(1, 1, 1), 0.022);
+}
+
 // ---- report paragraphs ---------------------------------------------------------------------------
 
 class LineSink : public UnitSink {

@@ -14,13 +14,6 @@ namespace kavo::section {
 
 // ---- stress components at a check location ----------------------------------------------------
 
-// Location kinds of the evaluation; the number is the position kind the composite section
-// values take.
-inline constexpr std::int32_t composite_location_end = 1;        // section position 1 or 2
-inline constexpr std::int32_t composite_location_check = 2;      // position 3: first check node
-inline constexpr std::int32_t composite_location_node = 3;       // a girder node of the section
-inline constexpr std::int32_t composite_location_sub_panel = 4;  // end of a vertical-stiffener sub-panel
-
 // The section-state values that carry one load component on one section variant (from the
 // state pick), lengths from the neutral axis in m, downwards positive.
 struct CompositeStateValues {
@@ -86,25 +79,9 @@ void sect_composite_component_stresses(const CompositeStressSettings& settings, 
                                        double t_w, CompositeLocationRecords& records,
                                        const std::optional<std::array<double, 2>>& curved_flange = std::nullopt);
 
-// Evaluates one check location of girder, section: location_kind composite_location_end
-// (place 1 left end, 2 right end), composite_location_check (place 3), composite_location_node
-// (node = the girder node) or composite_location_sub_panel (node, sub_panel k of the panel after
-// node). Computes the composite section values, allowables, the stress components of every
-// load component and the slab checks, and stores them in the location's result tables; the
-// web-edge minimum and the allowable minimum of the pass are updated (not for sub-panels). The
-// records are left in `records` for the caller. Returns 0, or the status of a service that
-// stopped (1 input errors, 5 unbuilt stage, 70 internal fault).
-int sect_evaluate_composite_location(std::int32_t girder, std::int32_t section, std::int32_t location_kind,
-                                     std::int32_t place, std::int32_t node, std::int32_t sub_panel,
-                                     CompositeLocationRecords& records);
-
-// One pass of the evaluation over a section: positions 1, 2 and 3 (3 only with an intermediate
-// check node), the margin search over them, then every node of the section with its own margin
-// search. Resets the running minima of the pass first. Returns 0 or a stop status.
-int sect_evaluate_composite_section(std::int32_t girder, std::int32_t section);
-
-// Node range of a section for the composite evaluation: first and last node evaluated (last <
-// first when none).
+// The girder nodes a pass over a section evaluates after its check positions: from the start
+// node (or the node after it, when the girder starts before it or, past the first section,
+// before the end node) to the end node; last < first when none.
 struct CompositeNodeRange {
   std::int32_t first = 0;
   std::int32_t last = -1;
@@ -115,14 +92,11 @@ CompositeNodeRange sect_composite_node_range(std::int32_t girder, std::int32_t s
 
 // Designs the plates of one section of a composite plate girder (web 1 and both flanges) until
 // every check passes. upper_free / lower_free: false for a flange whose deciding-factor text
-// starts with "固定". mode 1 shows the progress note. Returns 0; 1 when the pass limit was
-// reached (the stop is listed and shown, the plates stay as the last pass left them and the
-// caller ends the run with input errors); 5 or 70 from a service that stopped.
+// starts with "固定". mode 1 shows the progress note. The location evaluation, the loop and its
+// web stage are not built yet: the routine returns 5 (unbuilt stage) and changes nothing, so
+// that a composite run stops with the stage named instead of keeping unchecked plates.
 int sect_design_composite(std::int32_t mode, bool upper_free, bool lower_free, std::int32_t girder,
                           std::int32_t section);
-
-// Pass limit of the composite design loop.
-inline constexpr std::int32_t composite_design_pass_limit = 10000;
 
 // ---- report paragraphs of the redundant and secondary forces -----------------------------------
 
