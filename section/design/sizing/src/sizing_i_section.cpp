@@ -11,6 +11,7 @@
 #include "kavo/materials/plates.hpp"
 #include "kavo/materials/proportions.hpp"
 #include "kavo/platform/runtime.hpp"
+#include "kavo/section/design/sizing_loop.hpp"
 #include "kavo/section/design/sizing_rules.hpp"
 #include "kavo/section/input/ctrl_i_section.hpp"
 
@@ -96,16 +97,14 @@ ReadOutcome zoz_allowable_flange_stress(ISectionSizing& s) {
     for (int k = 0; k < 2; ++k) {
       double m = s.moment_knm[static_cast<std::size_t>(k)];
       if (std::fabs(m) < 1e-60) m = m < 0 ? -1e-60 : 1e-60;
-      const double tau = s.shear_kn[static_cast<std::size_t>(k)] / (h_w * s.t_w) * 0.001;
-      std::array<double, 4> sig{m * p.y_top / p.Ix * 0.001, m * p.y_bottom / p.Ix * 0.001,
-                                m * (p.y_top + s.t_u) / p.Ix * 0.001, m * (p.y_bottom - s.t_l) / p.Ix * 0.001};
+      const ISectionSetStress set =
+          sec_i_section_set_stress(p, s.t_u, s.t_l, h_w, s.t_w, m, s.shear_kn[static_cast<std::size_t>(k)]);
+      const double tau = set.tau;
+      std::array<double, 4> sig = set.sigma;
       const double bending_u = sig[0];
       if (!s.axial_ignored) {
         if (k == 0) axial = {s.axial_kn[0] / p.A * 0.001, s.axial_kn[1] / p.A * 0.001};
-        for (double& v : sig) {
-          std::int32_t which = 0;
-          sec_add_axial_stress(s.same_case_only ? 1 : 0, k + 1, v, axial, which);
-        }
+        sec_i_section_add_axial(sig, s.same_case_only, k + 1, axial);
       }
       const double r = s.radius_m;
       if (r > 10 && r < 1e100) {
@@ -129,17 +128,18 @@ ReadOutcome zoz_allowable_flange_stress(ISectionSizing& s) {
       rec[0] = sig[0], rec[1] = sig[1], rec[2] = sig[2], rec[3] = sig[3];
       s.shear[static_cast<std::size_t>(k)][0] = tau;
       auto& ratio = s.combined[static_cast<std::size_t>(k)];
-      ratio[0] = (sig[2] / sigma_aw) * (sig[2] / sigma_aw);
-      ratio[1] = (sig[3] / sigma_aw) * (sig[3] / sigma_aw);
+      const std::array<double, 2> edges = sec_i_section_edge_ratios(sig, sigma_aw);
+      ratio[0] = edges[0];
+      ratio[1] = edges[1];
       if (s.same_case_only) {
-        ratio[0] += (tau / tau_a) * (tau / tau_a);
-        ratio[1] += (tau / tau_a) * (tau / tau_a);
+        ratio[0] += sec_shear_ratio_squared(tau, tau_a);
+        ratio[1] += sec_shear_ratio_squared(tau, tau_a);
       } else if (k == 1) {
         const double t1 = s.shear[0][0], t2 = s.shear[1][0];
         const double tmax = std::fabs(t1) >= std::fabs(t2) ? t1 : t2;
         for (auto& rr : s.combined) {
-          rr[0] += (tmax / tau_a) * (tmax / tau_a);
-          rr[1] += (tmax / tau_a) * (tmax / tau_a);
+          rr[0] += sec_shear_ratio_squared(tmax, tau_a);
+          rr[1] += sec_shear_ratio_squared(tmax, tau_a);
         }
       }
       web_compression = std::min({web_compression, sig[2], sig[3]});

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kavo/materials/plates.hpp"
 
@@ -19,6 +20,15 @@ struct SectionSizingOutcome {
   std::string reason;
   bool ok() const { return status == 0; }
 };
+
+// Passes a design loop may take before it gives up on a section.
+inline constexpr std::int32_t sizing_pass_limit = 10000;
+
+// The stop of a design loop that does not settle within sizing_pass_limit passes: the message
+// box, the check-listing lines naming the girder and the section, the check listing closed and
+// shown in the viewer. Returns status 1 and the reason line; nothing is saved.
+// notepad_number: the number of the "N..:メモ帳..." line (41 for the plate-girder loop).
+SectionSizingOutcome sec_stop_not_converged(std::int32_t girder, std::int32_t section, int notepad_number = 41);
 
 // Designs section `section` of girder `girder`. run_code 1 only in the design run's
 // recalculation (progress line); the two flags say which flanges the flange rule may change
@@ -45,11 +55,15 @@ ISectionSetStress sec_i_section_set_stress(const materials::ISectionProperties& 
 void sec_i_section_add_axial(std::array<double, 4>& sigma, bool same_time, std::int32_t set_index,
                              const std::array<double, 2>& axial_pair);
 
-// Combined ratios of the web edges without the shear part: (σ3 / σta)², (σ4 / σta)². A zero
-// allowable gives 0 (nothing is divided by it; the allowable is reported elsewhere).
+// The ratio given for a stress whose allowable is not positive: far over every limit.
+inline constexpr double not_allowed_ratio = 1e100;
+
+// Combined ratios of the web edges without the shear part: (σ3 / σta)², (σ4 / σta)². An
+// allowable that is not positive is never divided by: a non-zero stress then gives
+// not_allowed_ratio.
 std::array<double, 2> sec_i_section_edge_ratios(const std::array<double, 4>& sigma, double sigma_ta);
 
-// (τ / τa)², 0 for a non-positive τa.
+// (τ / τa)², with the same rule for τa <= 0.
 double sec_shear_ratio_squared(double tau, double tau_a);
 
 }  // namespace kavo::section
