@@ -1,6 +1,7 @@
 // Steel stress check of a composite girder at one check position: per-case allowables with
 // their increase factors, margins and combined web-edge ratios, the cracked-slab recomputation
 // and the safety case against the yield stress; the deck-slab checks follow.
+#include <algorithm>
 #include <cmath>
 
 #include "composite_internal.hpp"

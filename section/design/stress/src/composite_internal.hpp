@@ -59,3 +59,13 @@ void deck_slab_checks(const DeckSlabPosition& at, std::span<const double> slab_p
                       std::span<const double> bar_pair);
 
 }  // namespace kavo::section::composite
+
+namespace kavo::section::composite {
+
+double station(int girder, int point);  // station of a girder point, m
+int first_point(int girder);
+int last_point(int girder);
+// distance / length, 0 for a zero length (two points at one station).
+double panel_factor(double distance, double length);
+
+}  // namespace kavo::section::composite

@@ -190,9 +190,10 @@ struct PlatesAtPosition {
 
 // Composite section values of one position for all six states. store < 0 also writes the
 // result set of the position kind and the minimum flange thicknesses. Kind 2 writes the
-// interpolated plates into slot first_slot + slot - 1. Returns 0, or 1 (input error, listed)
-// when the position has no section length, a slab at 90 degrees or no area: the states are
-// then zero, never NaN.
+// interpolated plates into slot first_slot + slot - 1 (a section of no length takes its start
+// values). Returns 0, or 1 (input error, listed in the check listing) when the composite
+// section cannot be formed (a slab at 90 degrees, no modular ratio, no area): states 2 to 5
+// are then zero, never NaN.
 int sect_composite_section_entry(std::int32_t store, std::int32_t position_kind, std::int32_t girder,
                                  std::int32_t section, std::int32_t slot, std::int32_t web, std::int32_t joint,
                                  std::int32_t first_slot, std::int32_t& point, std::int32_t entry, double& distance_m,
