@@ -387,7 +387,7 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
   const int rows = std::max(get(m.hstiff_rows, 0, g, pt, sub, 1, 1), get(m.hstiff_rows, 0, g, pt, sub, 1, 2));
   BoxSectionResults r;
   if (stress_detail::i_section_kernel(plates, ug, lg, wg, cases, rc.axial_force_is_not_considered != 0, full,
-                                      std::min(rows, 2), r) != 0)
+                                      std::min(rows, 2), rc.yes_consider_bend_stress_ratio != 0 ? 1 : 0, r) != 0)
     return {1, "girder " + std::to_string(g) + " section " + std::to_string(s) + ": " + r.message};
   store_results(a, r);
   return {};

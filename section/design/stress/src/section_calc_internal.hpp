@@ -20,7 +20,7 @@ struct IPlates {
 // second moment), every result then finite.
 int i_section_kernel(const IPlates& plates, const FixedText<20>& upper_grade, const FixedText<20>& lower_grade,
                      const FixedText<20>& web_grade, const std::array<SectionForces, 2>& forces, bool ignore_axial,
-                     bool full_strength_upper, int web_rows, BoxSectionResults& results);
+                     bool full_strength_upper, int web_rows, int web_ratio_flags, BoxSectionResults& results);
 
 // Factor of a position at distance d along a length; 0 for a length of zero or less.
 double length_factor(double distance, double length);

@@ -49,7 +49,7 @@ double length_factor(double distance, double length) {
 
 int i_section_kernel(const IPlates& p, const FixedText<20>& upper_grade, const FixedText<20>& lower_grade,
                      const FixedText<20>& web_grade, const std::array<SectionForces, 2>& forces, bool ignore_axial,
-                     bool full_strength_upper, int web_rows, BoxSectionResults& r) {
+                     bool full_strength_upper, int web_rows, int web_ratio_flags, BoxSectionResults& r) {
   r = BoxSectionResults{};
   size_lists(r);
   const double bu = p.b_u * 1000, tu = p.t_u * 1000, bl = p.b_l * 1000, tl = p.t_l * 1000;
@@ -165,7 +165,7 @@ int i_section_kernel(const IPlates& p, const FixedText<20>& upper_grade, const F
     sigma = std::fabs(sigma);
     int t_req = 0;
     double limit = 0;
-    materials::mat_web_depth_ratio_limit(0, t_req, web_grade.view(), p.h_w, r.sigma_a(15, 1), sigma, web_rows, limit);
+    materials::mat_web_depth_ratio_limit(web_ratio_flags, t_req, web_grade.view(), p.h_w, r.sigma_a(15, 1), sigma, web_rows, limit);
     r.web_min_thickness_mm[static_cast<std::size_t>(w)] = t_req;
     r.web_ratio_limit[static_cast<std::size_t>(w)] = limit;
   }

@@ -1,0 +1,347 @@
+// The section calculation of a plate girder at every position kind, checked against a hand
+// calculation of one section (upper flange 440 x 29, lower 460 x 38, web 2300 x 12, SM490Y,
+// M = -7969 kN m, S = 1171 kN): A = 0.05784 m2, e = 0.096388 m, Iy = 0.0528234 m4, fibre
+// stresses +192.41 / -164.68 (flanges) and +188.03 / -158.95 (web edges), tau = 42.43 N/mm2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "kavo/cp932.hpp"
+#include "kavo/section/areas.hpp"
+#include "kavo/section/design/stress_section.hpp"
+#include "section_calc_internal.hpp"
+
+namespace kavo::section {
+namespace {
+
+struct Plates {
+  double b_u, t_u, b_l, t_l, h_w, t_w;
+};
+constexpr Plates sec4{0.440, 0.029, 0.460, 0.038, 2.300, 0.012};
+constexpr Plates thicker{0.440, 0.039, 0.460, 0.038, 2.300, 0.012};
+
+// One plate girder of points 1..3 and one section over them (10 m), every result table sized.
+class SectionCalcTest : public ::testing::Test {
+ protected:
+  AreasGuard guard;
+  MainGirderModelArea& m = areas().main_girder_model_area;
+  SectionResultArea& rt = areas().section_result_area;
+
+  void SetUp() override {
+    const int G = 1, S = 1, C = 3, V = 4, J = 2;
+    m.first_cross_line.resize(G);
+    m.first_cross_line(1) = 1;
+    m.panel_count.resize(G);
+    m.panel_count(1) = 2;
+    m.girder_section_code.resize(G);
+    m.section_cross_line.resize(G, S, 2);
+    m.section_cross_line(1, 1, 1) = 1;
+    m.section_cross_line(1, 1, 2) = 3;
+    m.section_station.resize(G, S, 2, 2);
+    m.section_station(1, 1, 1, 2) = 10.0;
+    m.upper_flange_width.resize(G, S, 4);
+    m.upper_flange_thickness.resize(G, S, 4);
+    m.lower_flange_width.resize(G, S, 4);
+    m.lower_flange_thickness.resize(G, S, 4);
+    m.web_plate_thickness.resize(G, S, 2, 4);
+    m.section_web_height.resize(G, S, 2, 4);
+    m.upper_flange_material.resize(G, S);
+    m.lower_flange_material.resize(G, S);
+    m.web_material.resize(G, S);
+    m.upper_flange_material(1, 1) = "SM490Y";
+    m.lower_flange_material(1, 1) = "SM490Y";
+    m.web_material(1, 1) = "SM490Y";
+    section_plates(1, sec4);
+    section_plates(2, sec4);
+    m.vstiff_count.resize(G, C, 2);
+    for (auto* a : {&m.stiffener_web_thickness, &m.stiffener_upper_flange_thickness, &m.stiffener_lower_flange_thickness,
+                    &m.stiffener_web_height})
+      a->resize(G, C, V, 2);
+    m.stiffener_upper_flange_width.resize(G, C, V);
+    m.stiffener_lower_flange_width.resize(G, C, V);
+    m.hstiff_rows.resize(G, C, V, 2, 2);
+    for (int p = 1; p <= C; ++p)
+      for (int v = 1; v <= V; ++v) {
+        stiffener_plates(p, v, sec4);
+        m.hstiff_rows(1, p, v, 1, 1) = 1;
+      }
+    m.splice_cross_line.resize(G, J, 2);
+    m.joint_sections.resize(G, J, 2, 2);
+    for (auto* a : {&m.joint_web_height, &m.joint_web_thickness}) a->resize(G, J, 2, 2);
+    for (auto* a : {&m.joint_upper_flange_width, &m.joint_lower_flange_width, &m.joint_upper_flange_thickness,
+                    &m.joint_lower_flange_thickness})
+      a->resize(G, J, 2);
+    auto& r = areas().run_control_area;
+    r.axial_force_is_not_considered = -1;
+    r.yes_consider_bend_stress_ratio = 0;
+    r.compression_u_flg = "全強"_sj;
+
+    rt.CheckPointNodeTable.resize(G, S, 2);
+    rt.CheckPointDistanceTable.resize(G, S, 2);
+    auto sized = [](auto& set, auto... lead) {
+      set.area.resize(lead..., 2);
+      set.inertia.resize(lead..., 2);
+      set.lateral_inertia.resize(lead..., 2);
+      set.torsion.resize(lead..., 2);
+      set.axis.resize(lead..., 2);
+    };
+    sized(rt.SectionPointResultSet, G, S, 4);
+    rt.SectionPointResultSet.steel_edges.resize(G, S, 4, 4, 2);
+    sized(rt.GirderPointResultSet, G, C);
+    rt.GirderPointResultSet.steel_edges.resize(G, C, 2, 2, 2);
+    sized(rt.SubPanelResultSet, G, C, 2, V);
+    rt.SubPanelResultSet.steel_edges.resize(G, C, 2, V, 2, 2, 2);
+    sized(rt.JointResultSet, G, J, 2);
+    rt.JointResultSet.steel_edges.resize(G, J, 2, 4, 2);
+    for (auto* a : {&rt.PositionSteelStressTable, &rt.PositionShearStressTable, &rt.PositionCaseCombinedTable,
+                    &rt.PositionCaseAllowableTable, &rt.PositionCaseAuxTable, &rt.PositionShearAllowableTable})
+      a->resize(G, S, 4, 6, 4);
+    for (auto* a : {&rt.NodeSteelStressTable, &rt.NodeShearStressTable, &rt.NodeCaseCombinedTable,
+                    &rt.NodeCaseAllowableTable, &rt.NodeCaseAuxTable, &rt.NodeShearAllowableTable})
+      a->resize(G, C, 6, 4);
+    for (auto* a : {&rt.SubPanelSteelStressTable, &rt.SubPanelShearStressTable, &rt.SubPanelCaseCombinedTable,
+                    &rt.SubPanelCaseAllowableTable, &rt.SubPanelCaseAuxTable, &rt.SubPanelShearAllowableTable})
+      a->resize(G, C, 2, V, 6, 4);
+    rt.JointSteelStressTable.resize(G, J, 2, 11, 4);
+    rt.FlangeMinimumThicknessTable.resize(G, S, 2, 2);
+    rt.RequiredWebThicknessTable.resize(G, S, 2, 2);
+  }
+
+  void section_plates(int slot, const Plates& p) {
+    m.upper_flange_width(1, 1, slot) = p.b_u;
+    m.upper_flange_thickness(1, 1, slot) = p.t_u;
+    m.lower_flange_width(1, 1, slot) = p.b_l;
+    m.lower_flange_thickness(1, 1, slot) = p.t_l;
+    for (int w = 1; w <= 2; ++w) {
+      m.web_plate_thickness(1, 1, w, slot) = p.t_w;
+      m.section_web_height(1, 1, w, slot) = p.h_w;
+    }
+  }
+  void stiffener_plates(int point, int v, const Plates& p) {
+    m.stiffener_upper_flange_width(1, point, v) = p.b_u;
+    m.stiffener_lower_flange_width(1, point, v) = p.b_l;
+    m.stiffener_upper_flange_thickness(1, point, v, 1) = p.t_u;
+    m.stiffener_lower_flange_thickness(1, point, v, 1) = p.t_l;
+    m.stiffener_web_height(1, point, v, 1) = p.h_w;
+    m.stiffener_web_thickness(1, point, v, 1) = p.t_w;
+  }
+
+  static SectionCalcArgs args(std::int32_t kind) {
+    SectionCalcArgs a;
+    a.kind = kind;
+    a.girder = 1;
+    a.section = 1;
+    a.running_minima = {1e100, 1e100};
+    a.running_pair = {1e100, 1e100};
+    // Case Max: M = -7969 kN m, S = 1171 kN; case Min: no moment, the same shear.
+    a.forces[0] = {0, 0, 1171, 0, -7969, 0};
+    a.forces[1] = {0, 0, 1171, 0, 0, 0};
+    return a;
+  }
+};
+
+// The stresses of the hand calculation, with the place tables' row layout: rows 1-2 the flange
+// stresses at the smallest margin, rows 3-6 the web edges at the left and right web.
+void expect_sec4_stresses(const std::function<double(int row, int column)>& stress) {
+  EXPECT_NEAR(stress(1, 1), 192.41, 0.01);
+  EXPECT_NEAR(stress(2, 1), -164.68, 0.01);
+  EXPECT_NEAR(stress(3, 1), 188.03, 0.01);
+  EXPECT_NEAR(stress(4, 1), -158.95, 0.01);
+  EXPECT_NEAR(stress(5, 1), 188.03, 0.01);
+  EXPECT_NEAR(stress(6, 1), -158.95, 0.01);
+  for (int row = 3; row <= 6; ++row) EXPECT_DOUBLE_EQ(stress(row, 2), 0.0);
+}
+
+TEST_F(SectionCalcTest, SectionEndHoldsTheHandCalculation) {
+  for (std::int32_t slot : {1, 2}) {
+    SectionCalcArgs a = args(position_section_end);
+    a.slot = slot;
+    ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+    EXPECT_EQ(a.point, slot == 1 ? 1 : 3);
+    const auto& set = rt.SectionPointResultSet;
+    EXPECT_NEAR(set.area(1, 1, slot, 1), 0.05784, 1e-9);
+    EXPECT_NEAR(set.inertia(1, 1, slot, 1), 0.0528234, 1e-7);
+    EXPECT_NEAR(set.axis(1, 1, slot, 1), 0.096388, 1e-6);
+    EXPECT_NEAR(set.steel_edges(1, 1, slot, 1, 1), -1.275388 + 0.029, 1e-6);  // upper web edge
+    EXPECT_NEAR(set.steel_edges(1, 1, slot, 2, 1), 1.091612 - 0.038, 1e-6);   // lower web edge
+    expect_sec4_stresses([&](int row, int c) { return rt.PositionSteelStressTable(1, 1, slot, row, c); });
+    // Upper flange in tension at 210 N/mm2 (SM490Y up to 40 mm), lower compressed.
+    EXPECT_NEAR(a.min_margins[0], 210 - 192.41, 0.01);
+    EXPECT_NEAR(a.min_margins[1], 210 - 164.68, 0.01);
+    EXPECT_DOUBLE_EQ(rt.PositionCaseAllowableTable(1, 1, slot, 1, 1), 210.0);
+    // Web shear and the combined ratio of the upper web edge.
+    EXPECT_NEAR(rt.PositionShearStressTable(1, 1, slot, 1, 1), 42.43, 0.01);
+    EXPECT_DOUBLE_EQ(rt.PositionShearAllowableTable(1, 1, slot, 1, 1), 120.0);
+    EXPECT_NEAR(rt.PositionCaseCombinedTable(1, 1, slot, 1, 1), 0.9267, 0.0001);
+    // Least thicknesses: outstands (b - t_w) / 32 rounded up, web 2300 / 209 with one row.
+    EXPECT_EQ(rt.FlangeMinimumThicknessTable(1, 1, slot, 1), 14);
+    EXPECT_EQ(rt.FlangeMinimumThicknessTable(1, 1, slot, 2), 14);
+    EXPECT_EQ(rt.RequiredWebThicknessTable(1, 1, slot, 1), 12);
+  }
+}
+
+TEST_F(SectionCalcTest, WebWithoutRowsNeedsTheThickerMinimum) {
+  for (int v = 1; v <= 4; ++v) m.hstiff_rows(1, 1, v, 1, 1) = 0;
+  SectionCalcArgs a = args(position_section_end);
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  EXPECT_EQ(rt.RequiredWebThicknessTable(1, 1, 1, 1), 19);  // 2300 / 123
+}
+
+TEST_F(SectionCalcTest, CheckPointInterpolatesBetweenTheSectionEnds) {
+  section_plates(2, thicker);  // upper flange 29 mm at the start, 39 mm at the end
+  rt.CheckPointNodeTable(1, 1, 1) = 2;
+  rt.CheckPointDistanceTable(1, 1, 1) = 2.0;
+  SectionCalcArgs a = args(position_check_point);
+  a.slot = 3;
+  a.check_point = 1;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  EXPECT_EQ(a.point, 2);
+  EXPECT_DOUBLE_EQ(a.distance_m, 2.0);
+  EXPECT_NEAR(m.upper_flange_thickness(1, 1, 3), 0.031, 1e-12);  // 0.029 + 0.2 x 0.010
+  EXPECT_NEAR(m.lower_flange_thickness(1, 1, 3), 0.038, 1e-12);
+  EXPECT_NEAR(m.web_plate_thickness(1, 1, 1, 3), 0.012, 1e-12);
+  EXPECT_NEAR(m.section_web_height(1, 1, 1, 3), 2.300, 1e-12);
+  const double area = 0.440 * 0.031 + 0.460 * 0.038 + 2.3 * 0.012;
+  EXPECT_NEAR(rt.SectionPointResultSet.area(1, 1, 3, 1), area, 1e-9);
+  // Slot 4 (check point 2) is not touched by check point 1.
+  EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 1, 4), 0.0);
+
+  // The section-only design modes take the start plates.
+  areas().run_control_area.analysis_mode = -12;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  EXPECT_NEAR(m.upper_flange_thickness(1, 1, 3), 0.029, 1e-12);
+  EXPECT_NEAR(rt.SectionPointResultSet.area(1, 1, 3, 1), 0.05784, 1e-9);
+}
+
+TEST_F(SectionCalcTest, CheckPointOfASectionWithoutLengthTakesTheStartPlates) {
+  section_plates(2, thicker);
+  m.section_station(1, 1, 1, 2) = 0.0;  // both ends at one station
+  rt.CheckPointNodeTable(1, 1, 1) = 1;
+  rt.CheckPointDistanceTable(1, 1, 1) = 0.0;
+  SectionCalcArgs a = args(position_check_point);
+  a.slot = 3;
+  a.check_point = 1;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  EXPECT_NEAR(m.upper_flange_thickness(1, 1, 3), 0.029, 1e-12);
+  for (int row = 1; row <= 6; ++row) EXPECT_TRUE(std::isfinite(rt.PositionSteelStressTable(1, 1, 3, row, 1)));
+  for (double v : a.min_margins) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_NEAR(rt.SectionPointResultSet.inertia(1, 1, 3, 1), 0.0528234, 1e-7);
+}
+
+TEST_F(SectionCalcTest, GirderPointAndItsIyOnlyForm) {
+  SectionCalcArgs a = args(position_girder_point);
+  a.point = 2;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  EXPECT_NEAR(rt.GirderPointResultSet.inertia(1, 2, 1), 0.0528234, 1e-7);
+  EXPECT_NEAR(rt.GirderPointResultSet.steel_edges(1, 2, 1, 1, 1), -1.275388, 1e-6);  // top fibre
+  EXPECT_NEAR(rt.GirderPointResultSet.steel_edges(1, 2, 1, 2, 1), 1.091612, 1e-6);   // bottom fibre
+  expect_sec4_stresses([&](int row, int c) { return rt.NodeSteelStressTable(1, 2, row, c); });
+
+  // Kind 33 hands back Iy and the fibres and writes no table.
+  rt.GirderPointResultSet.inertia(1, 3, 1) = -7;
+  SectionCalcArgs b = args(position_girder_point_iy);
+  b.point = 3;
+  ASSERT_TRUE(sect_calc_section_quiet(b).ok());
+  EXPECT_NEAR(b.iy_m4, 0.0528234, 1e-7);
+  EXPECT_NEAR(b.fibre_m[0], -1.275388, 1e-6);
+  EXPECT_NEAR(b.fibre_m[1], 1.091612, 1e-6);
+  EXPECT_DOUBLE_EQ(rt.GirderPointResultSet.inertia(1, 3, 1), -7.0);
+  EXPECT_DOUBLE_EQ(rt.NodeSteelStressTable(1, 3, 1, 1), 0.0);
+}
+
+TEST_F(SectionCalcTest, SubPanelPositionReturnsItsEdgeStresses) {
+  SectionCalcArgs a = args(position_sub_panel);
+  a.point = 1;
+  a.sub_panel = 2;
+  a.side = 1;
+  a.distance_m = 1.5;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  EXPECT_NEAR(a.edge_stresses[0], 188.03, 0.01);  // column 1, left web top
+  EXPECT_NEAR(a.edge_stresses[2], -158.95, 0.01);  // column 1, left web bottom
+  EXPECT_NEAR(a.combined_maxima[0], 42.43, 0.01);  // web shear
+  EXPECT_NEAR(a.iy_m4, 0.0528234, 1e-7);
+  EXPECT_NEAR(a.running_minima[0], -158.95, 0.01);
+  expect_sec4_stresses([&](int row, int c) { return rt.SubPanelSteelStressTable(1, 1, 1, 2, row, c); });
+}
+
+TEST_F(SectionCalcTest, JointSidesKeepTheirOwnPlates) {
+  // The two sides belong to sections 1 and 2 of one grade.
+  for (auto* t : {&m.upper_flange_material, &m.lower_flange_material, &m.web_material}) {
+    t->resize(1, 2);
+    t->fill(FixedText<20>("SM490Y"));
+  }
+  m.splice_cross_line(1, 1, 1) = 2;
+  m.joint_sections(1, 1, 1, 1) = 1;
+  m.joint_sections(1, 1, 1, 2) = 2;
+  const Plates sides[2] = {sec4, thicker};
+  for (int e = 1; e <= 2; ++e) {
+    const Plates& p = sides[e - 1];
+    m.joint_upper_flange_width(1, 1, e) = p.b_u;
+    m.joint_upper_flange_thickness(1, 1, e) = p.t_u;
+    m.joint_lower_flange_width(1, 1, e) = p.b_l;
+    m.joint_lower_flange_thickness(1, 1, e) = p.t_l;
+    m.joint_web_height(1, 1, 1, e) = p.h_w;
+    m.joint_web_thickness(1, 1, 1, e) = p.t_w;
+  }
+  for (int e = 1; e <= 2; ++e) {
+    SectionCalcArgs a = args(position_joint_side);
+    a.section = 0;
+    a.joint = 1;
+    a.side = e;
+    ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+    EXPECT_EQ(a.point, 2);
+    EXPECT_EQ(a.section, e);
+  }
+  EXPECT_NEAR(rt.JointResultSet.area(1, 1, 1, 1), 0.05784, 1e-9);
+  EXPECT_NEAR(rt.JointResultSet.area(1, 1, 2, 1), 0.05784 + 0.440 * 0.010, 1e-9);
+  EXPECT_NEAR(rt.JointSteelStressTable(1, 1, 1, 1, 1), 192.41, 0.01);
+  EXPECT_LT(rt.JointSteelStressTable(1, 1, 2, 1, 1), 192.41 - 1);  // the thicker side carries less
+}
+
+TEST_F(SectionCalcTest, AllowablesOnlyAtBothEnds) {
+  section_plates(2, {0.440, 0.0445, 0.460, 0.038, 2.3, 0.012});  // 44.5 mm rounds to 45 mm
+  std::array<double, 6> tension{}, compression{};
+  ASSERT_TRUE(sect_calc_section_pair(1, 1, tension, compression).ok());
+  EXPECT_DOUBLE_EQ(tension[0], 210.0);  // SM490Y up to 40 mm
+  EXPECT_LT(tension[1], 210.0);         // 45 mm lies in the next band
+  EXPECT_DOUBLE_EQ(tension[3], 210.0);
+  EXPECT_DOUBLE_EQ(tension[4], 210.0);
+  for (double v : compression) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(SectionCalcTest, BoxGirderStopsAtTheUnbuiltMakeUp) {
+  m.girder_section_code(1) = 2;
+  for (std::int32_t kind : {position_section_end, position_check_point, position_girder_point, position_sub_panel,
+                            position_joint_side}) {
+    SectionCalcArgs a = args(kind);
+    a.slot = kind == position_check_point ? 3 : 1;
+    a.check_point = 1;
+    a.point = 1;
+    const SectionSizingOutcome o = sect_calc_section_quiet(a);
+    EXPECT_EQ(o.status, 5) << kind;
+    EXPECT_NE(o.reason.find("girder_"), std::string::npos) << o.reason;
+  }
+  EXPECT_DOUBLE_EQ(rt.SectionPointResultSet.area(1, 1, 1, 1), 0.0);
+}
+
+TEST_F(SectionCalcTest, PlatesWithoutAreaAreReportedNotDividedBy) {
+  section_plates(1, {0, 0, 0, 0, 0, 0});
+  SectionCalcArgs a = args(position_section_end);
+  const SectionSizingOutcome o = sect_calc_section_quiet(a);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.reason.find("section 1"), std::string::npos);
+}
+
+TEST(SectionCalcFactor, LengthFactorOfEmptyAndOrdinaryLengths) {
+  struct Case {
+    double d, l, f;
+  };
+  for (const Case& c : {Case{2, 10, 0.2}, Case{0, 0, 0}, Case{3, 0, 0}, Case{3, -1, 0}, Case{5, 1e-12, 0},
+                        Case{10, 10, 1}}) {
+    EXPECT_DOUBLE_EQ(stress_detail::length_factor(c.d, c.l), c.f) << c.d << " / " << c.l;
+  }
+}
+
+}  // namespace
+}  // namespace kavo::section
