@@ -1,0 +1,182 @@
+// Shear-flow models of the closed cell, torsion constants and unit flows at the check points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "box_section_fixtures.hpp"
+#include "kavo/section/report/box_section_kernel.hpp"
+
+namespace kavo::section::test {
+namespace {
+
+std::vector<std::string> labels(const ShearFlowElementTable& t) {
+  std::vector<std::string> v;
+  for (const ShearFlowRow& r : t.rows) v.push_back(r.label.trimmed_str());
+  return v;
+}
+using Labels = std::vector<std::string>;
+
+BoxSectionMakeUp with_outstands() {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.outstand_left_mm = m.upper.outstand_right_mm = 200;
+  m.lower.outstand_left_mm = m.lower.outstand_right_mm = 200;
+  return m;
+}
+
+TEST(BoxShearFlowLabels, NodeNumbersOfBothModels) {
+  struct Case {
+    const char* name;
+    BoxSectionMakeUp make_up;
+    Labels sz, sy;
+  };
+  BoxSectionMakeUp no_ul = with_outstands();
+  no_ul.upper.outstand_left_mm = 0;
+  BoxSectionMakeUp rib_on_line = with_outstands();
+  set_ribs(rib_on_line.upper, {1000, 1000}, {150, 12, 0, 0});
+  BoxSectionMakeUp no_ll = with_outstands();
+  no_ll.lower.outstand_left_mm = 0;
+  const std::vector<Case> cases{
+      {"all outstands",
+       with_outstands(),
+       {"1-3", "2-3", "3-4", "4-6", "5-6", "6-7", "1-3'", "2'-3'", "3'-4'", "4'-6'", "5'-6'", "6'-7"},
+       {"4'-3'", "2'-3'", "3'-1", "1-3", "3-2", "3-4", "4'-6'", "5'-6'", "6'-7", "7-6", "6-5", "6-4"}},
+      {"no upper-left outstand",
+       no_ul,
+       {"1-2", "2-3", "2-3", "3-5", "4-5", "5-6", "1-3'", "2'-3'", "3'-4'", "4'-6'", "5'-6'", "6'-6"},
+       {"4'-3'", "2'-3'", "3'-1", "1-2", "3-2", "2-3", "4'-6'", "5'-6'", "6'-6", "6-5", "5-4", "5-3"}},
+      // The rib on the centroid line opens the left half; the right half still closes at the
+      // left half's bottom node.
+      {"rib on the centroid line",
+       rib_on_line,
+       {"1-2", "2-4", "3-4", "4-5", "5-7", "6-7", "7-8", "1-3'", "2'-3'", "3'-4'", "4'-6'", "5'-6'", "6'-8"},
+       {"4'-3'", "2'-3'", "3'-1", "1-2", "2-4", "4-3", "4-5", "4'-6'", "5'-6'", "6'-8", "8-7", "7-6", "7-5"}},
+      // An absent lower-left outstand reads like the lower part of the left web in the Sy table.
+      {"no lower-left outstand",
+       no_ll,
+       {"1-3", "2-3", "3-4", "4-5", "5-6", "5-6", "1-3'", "2'-3'", "3'-4'", "4'-6'", "5'-6'", "6'-6"},
+       {"4'-3'", "2'-3'", "3'-1", "1-3", "3-2", "3-4", "4'-6'", "5'-6'", "6'-6", "6-5", "5-4", "5-4"}},
+  };
+  for (const Case& c : cases) {
+    BoxSectionResults r;
+    ASSERT_EQ(compute(c.make_up, r), 0) << c.name << r.message;
+    EXPECT_EQ(labels(r.sz_table), c.sz) << c.name;
+    EXPECT_EQ(labels(r.sy_table), c.sy) << c.name;
+    EXPECT_EQ(r.sz_table.n, r.sz_table.n1 + r.sz_table.n2) << c.name;
+  }
+}
+
+TEST(BoxShearFlowQuarters, RibWalkSplitsAtTheCentroidLine) {
+  BoxSectionMakeUp m = plain_box();
+  set_ribs(m.upper, {500, 500, 500, 500}, {150, 12, 0, 0});   // ribs at y = 500, 0, -500
+  set_ribs(m.lower, {400, 400, 400, 400, 400}, {150, 12, 0, 0});
+  BoxGeometry g;
+  std::string reason;
+  ASSERT_TRUE(box_make_geometry(m, g, reason));
+  box_section_elements(g);
+  const BoxQuarters q = box_flange_quarters(g, 0, 0);
+  EXPECT_EQ(q.ul.ribs, 2);   // the rib on the line belongs to the left quarter
+  EXPECT_EQ(q.ul.panels, 3);
+  EXPECT_EQ(q.ur.ribs, 1);
+  EXPECT_EQ(q.ur.panels, 3);
+  EXPECT_EQ(q.ll.ribs, 2);
+  EXPECT_EQ(q.ll.panels, 4);
+  EXPECT_EQ(q.lr.ribs, 2);
+  EXPECT_EQ(q.lr.panels, 4);
+  // Flat flanges: panels of a flange lie at its mid-plane, the last left panel ends at the line.
+  EXPECT_DOUBLE_EQ(q.ll.panel_b(4), 1000 - 800);
+  EXPECT_DOUBLE_EQ(q.ll.panel_yc(4), 100);
+  EXPECT_DOUBLE_EQ(q.ll.panel_zc(3), 760);
+  EXPECT_DOUBLE_EQ(q.ul.panel_lever, 760);
+  EXPECT_DOUBLE_EQ(q.ur.rib_lever(1), 1000 - 500);
+  EXPECT_DOUBLE_EQ(q.left_web_lever, 1000);
+}
+
+// Symmetric single cell (centre lines 2000 x 1520 mm): flows V Q / I from the cuts on the axis of
+// symmetry, no closing flow, shear centre on the axis; Bredt's torsion constant.
+TEST(BoxShearFlow, SymmetricCellMatchesOpenSectionFlows) {
+  BoxSectionResults r;
+  ASSERT_EQ(compute(plain_box(), r), 0) << r.message;
+  const double iy = r.iy_gross_mm4, iz = r.iz_mm4;
+  // Sz = 1 kN: N/m = 1e6 x first moment (mm3) / I (mm4).
+  const double q_flange = 1e6 * (1000 * 20 * 760.0) / iy;
+  const double q_centre = 1e6 * (1000 * 20 * 760.0 + 12 * 750 * 375.0) / iy;
+  EXPECT_NEAR(r.flow_sz(4), 0, 1e-9);
+  EXPECT_NEAR(r.flow_sz(3), q_flange, 1e-9);
+  EXPECT_NEAR(r.flow_sz(5), q_flange, 1e-9);
+  EXPECT_NEAR(r.flow_sz(15), q_flange, 1e-9);
+  EXPECT_NEAR(r.flow_sz(16), q_centre, 1e-9);
+  EXPECT_NEAR(r.flow_sz(17), q_flange, 1e-9);
+  EXPECT_NEAR(r.flow_sz(11), 0, 1e-9);
+  for (const ShearFlowRow& row : r.sz_table.rows) EXPECT_NEAR(row.c5_indeterminate, 0, 1e-9);
+  EXPECT_NEAR(r.sz_table.sum_moment, 0, 1e-9);
+  // The webs carry the 1 kN (trapezoids over the parabolic web flow, and the flanges' own
+  // inertia in I: within 5 per cent).
+  double web_force = 0;
+  for (const ShearFlowRow& row : r.sz_table.rows)
+    if (row.kind == 4) web_force += row.c7_force;
+  EXPECT_NEAR(web_force, 1000, 50);
+
+  // Sy = 1 kN: no flow at the web mid-heights, the flange centre carries web + flange half.
+  EXPECT_NEAR(r.flow_sy(16), 0, 1e-9);
+  EXPECT_NEAR(std::fabs(r.flow_sy(3)), 1e6 * (12 * 750 * 1000.0) / iz, 1e-9);
+  EXPECT_NEAR(std::fabs(r.flow_sy(4)), 1e6 * (12 * 750 * 1000.0 + 1000 * 20 * 500.0) / iz, 1e-9);
+  EXPECT_NEAR(r.sy_table.sum_moment, 0, 1e-9);
+
+  // Bredt: J1 = 4 F^2 / sum(b/t), the webs between the flange faces as the model takes them.
+  const double f = 2000.0 * 1520;
+  EXPECT_DOUBLE_EQ(r.enclosed_area_mm2, f);
+  EXPECT_NEAR(r.j1_mm4 / (4 * f * f / (2 * 2000 / 20.0 + 2 * 1500 / 12.0)), 1, 1e-12);
+  EXPECT_DOUBLE_EQ(r.j0_mm4, 0);
+  EXPECT_DOUBLE_EQ(r.j_mm4, r.j1_mm4);
+}
+
+// Unequal webs: the closing flow is no longer zero and restores compatibility around the cell.
+TEST(BoxShearFlow, ClosingFlowMakesTheCellCompatible) {
+  BoxSectionMakeUp m = with_outstands();
+  m.right_web_thickness_mm = 24;
+  set_ribs(m.upper, {600, 800, 600}, {160, 14, 0, 0});
+  BoxSectionResults r;
+  ASSERT_EQ(compute(m, r), 0) << r.message;
+  for (const ShearFlowElementTable* t : {&r.sz_table, &r.sy_table}) {
+    double slip = 0, scale = 0;
+    for (int i = 1; i <= t->n; ++i) {
+      const ShearFlowRow& row = t->rows(i);
+      if (!row.is_cell()) {
+        EXPECT_EQ(row.c5_indeterminate, 0);
+        EXPECT_EQ(row.c3_force, 0);
+        continue;
+      }
+      const double v = row.c7_force / row.t_mm;
+      slip += i <= t->n1 ? v : -v;
+      scale += std::fabs(v);
+    }
+    EXPECT_NEAR(slip / scale, 0, 1e-12);
+  }
+  EXPECT_GT(std::fabs(r.sz_table.rows(1).c5_indeterminate), 10);
+  EXPECT_GT(std::fabs(r.sz_table.sum_moment), 1);   // the shear centre leaves the centroid line
+}
+
+// Torsion shared by the closed cell and the open parts in proportion to their constants.
+TEST(BoxShearFlow, TorsionShearOfCellAndOutstands) {
+  BoxSectionResults r;
+  ASSERT_EQ(compute(plain_box(), r, {forces(0, 0, 0, 1000, 0, 0), forces(0, 0, 0, -400, 0, 0)}), 0);
+  // No open parts: the whole torque goes round the cell, tau = T / (2 F t).
+  EXPECT_NEAR(r.tau_t(16), 1000e6 / (2 * 3.04e6 * 12), 1e-9);
+  EXPECT_NEAR(r.tau_t(16), 13.706, 1e-3);
+  EXPECT_NEAR(r.tau_t(4), 1000e6 / (2 * 3.04e6 * 20), 1e-9);
+  EXPECT_EQ(r.tau_t(1), 0);   // J0 = 0: no St Venant share
+  EXPECT_NEAR(r.sum_tau(16), r.tau_t(16), 1e-12);
+
+  BoxSectionResults o;
+  ASSERT_EQ(compute(with_outstands(), o, {forces(0, 0, 0, 1000, 0, 0), {}}), 0);
+  const double j0 = 4 * 200 * 8000.0 / 3;
+  EXPECT_DOUBLE_EQ(o.j0_mm4, j0);
+  const double t0 = 1000 * j0 / o.j_mm4, t1 = 1000 * o.j1_mm4 / o.j_mm4;
+  EXPECT_NEAR(o.tau_t(1), t0 * 20 / j0 * 1e6, 1e-9);
+  EXPECT_NEAR(o.tau_t(16), 0.5 * t1 / 3.04e6 / 12 * 1e6, 1e-9);
+}
+
+}  // namespace
+}  // namespace kavo::section::test
