@@ -27,30 +27,25 @@ namespace {
 // The steel section of G1 SEC4 (upper 440x29, lower 460x38, web 2300x12) with a slab 2.6 m wide,
 // 240 mm thick on an 80 mm haunch; states worked by hand: state 2 with n = 7, state 4 with
 // n_2 = 21 (φ2 = 4).
-CompositeStateValues state_2() {
+// Bars 35 mm inside the slab faces.
+CompositeStateValues state(double area, double inertia, double steel_top, double steel_bottom, double slab_top,
+                           double slab_bottom) {
   CompositeStateValues s;
-  s.area_m2 = 0.146982857;
-  s.inertia_m4 = 0.129610358;
-  s.steel_top_m = -0.380587720;
-  s.steel_bottom_m = 1.986412280;
-  s.slab_top_m = -0.700587720;
-  s.slab_bottom_m = -0.460587720;
-  s.upper_bar_m = s.slab_top_m + 0.035;
-  s.lower_bar_m = s.slab_bottom_m - 0.035;
+  s.area_m2 = area;
+  s.inertia_m4 = inertia;
+  s.steel_top_m = steel_top;
+  s.steel_bottom_m = steel_bottom;
+  s.slab_top_m = slab_top;
+  s.slab_bottom_m = slab_bottom;
+  s.upper_bar_m = slab_top + 0.035;
+  s.lower_bar_m = slab_bottom - 0.035;
   return s;
 }
-
+CompositeStateValues state_2() {
+  return state(0.146982857, 0.129610358, -0.380587720, 1.986412280, -0.700587720, -0.460587720);
+}
 CompositeStateValues state_4() {
-  CompositeStateValues s;
-  s.area_m2 = 0.087554286;
-  s.inertia_m4 = 0.095695612;
-  s.steel_top_m = -0.774668929;
-  s.steel_bottom_m = 1.592331071;
-  s.slab_top_m = -1.094668929;
-  s.slab_bottom_m = -0.854668929;
-  s.upper_bar_m = s.slab_top_m + 0.035;
-  s.lower_bar_m = s.slab_bottom_m - 0.035;
-  return s;
+  return state(0.087554286, 0.095695612, -0.774668929, 1.592331071, -1.094668929, -0.854668929);
 }
 
 CompositeStressSettings settings_t3() {
