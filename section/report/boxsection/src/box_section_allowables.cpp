@@ -38,8 +38,13 @@ struct Lookup {
     m::mat_allowable_outstanding_plate(grade.trimmed(), t, s, b, lo, hi);
     return note(s, grade);
   }
+  // A zero value of a known grade is a plate without thickness (a U rib without plate), not a
+  // missing grade.
   double note(double s, const FixedText<20>& grade) {
-    if (s <= 0 && missing.empty()) missing = grade.trimmed_str().empty() ? std::string("(空白)"_sj) : grade.trimmed_str();
+    double basic = 0;
+    m::mat_allowable_axial_tension(grade.trimmed(), 20, basic);
+    if (basic <= 0 && missing.empty())
+      missing = grade.trimmed_str().empty() ? std::string("(空白)"_sj) : grade.trimmed_str();
     return s;
   }
 };
