@@ -250,7 +250,7 @@ ShearFlowElementTable box_shear_flow_table_sy(const BoxGeometry& g, const BoxQua
 namespace {
 
 // Second pass of both models: closing flow, totals, element forces and their moments.
-void close_cell(ShearFlowElementTable& t, double sum_c4, bool mid_length) {
+void close_cell(ShearFlowElementTable& t, double sum_c4) {
   double m1 = 0, m2 = 0;
   for (int i = 1; i <= t.n; ++i) {
     ShearFlowRow& r = t.rows(i);
@@ -259,7 +259,6 @@ void close_cell(ShearFlowElementTable& t, double sum_c4, bool mid_length) {
     r.c8_lever_arm_mm = r.lever_arm_mm;
     r.c6_q_start = r.c2_q_start + r.c5_indeterminate;
     r.c6_q_end = r.c2_q_end + r.c5_indeterminate;
-    if (mid_length && r.kind == 1) r.q_mid_total = r.q_mid_static + r.c5_indeterminate;
     r.c7_force = 0.5 * r.b_mm * (r.c6_q_start + r.c6_q_end) / 1000;
     if (g1) {
       r.c9_moment = r.c7_force * r.c8_lever_arm_mm / 1000;
@@ -284,71 +283,75 @@ void cell_force(ShearFlowRow& r, bool g1, double& sum_c4) {
   sum_c4 += g1 ? r.c4_force_per_t : -r.c4_force_per_t;
 }
 
+// First pass of both models: the static flow of each open chain, restarted at each cut. The
+// increment is the first moment of the element about the axis (co-ordinate coord) per 1 kN;
+// static(row, position in its group (0 first), running flow, increment) sets (2).
+template <class Static>
+void static_flows(ShearFlowElementTable& t, double inertia, double ShearFlowRow::*coord, Static static_flow) {
+  double sum_c4 = 0;
+  t.sum_b_over_t = 0;
+  for (int group = 1; group <= 2; ++group) {
+    double s = 0;
+    const int first = group == 1 ? 1 : t.n1 + 1, last = group == 1 ? t.n1 : t.n;
+    for (int i = first; i <= last; ++i) {
+      ShearFlowRow& r = t.rows(i);
+      const double d = (1000 / inertia) * 1000 * r.b_mm * r.t_mm * (r.*coord);
+      r.c1_increment = d;
+      s -= d;
+      if (r.is_cell()) t.sum_b_over_t += r.b_mm / r.t_mm;
+      static_flow(r, i - first, s, d);
+      cell_force(r, group == 1, sum_c4);
+    }
+  }
+  close_cell(t, sum_c4);
+}
+
 }  // namespace
 
 void box_solve_sz(ShearFlowElementTable& t, double iy) {
-  double sum_c4 = 0;
-  t.sum_b_over_t = 0;
-  for (int group = 1; group <= 2; ++group) {
-    double s = 0;
-    const int first = group == 1 ? 1 : t.n1 + 1, last = group == 1 ? t.n1 : t.n;
-    for (int i = first; i <= last; ++i) {
-      ShearFlowRow& r = t.rows(i);
-      const double d = (1000 / iy) * 1000 * r.b_mm * r.t_mm * r.zc_mm;
-      r.c1_increment = d;
-      s -= d;
-      if (r.is_cell()) t.sum_b_over_t += r.b_mm / r.t_mm;
-      if (r.part == 1) {
-        r.c2_q_start = (i == first || r.kind != 1) ? 0.0 : s + d;
-        r.c2_q_end = r.is_cell() ? s : -d;
-      } else if (r.part == 2) {
-        r.c2_q_start = s + d;
-        r.c2_q_end = s;
-      } else {
-        r.c2_q_start = r.kind == 1 ? s + d : r.kind == 2 ? d : 0.0;
-        r.c2_q_end = r.kind == 1 ? s : r.kind == 2 ? 0.0 : d;
-      }
-      cell_force(r, group == 1, sum_c4);
+  static_flows(t, iy, &ShearFlowRow::zc_mm, [](ShearFlowRow& r, int pos, double s, double d) {
+    if (r.part == 1) {
+      r.c2_q_start = (pos == 0 || r.kind != 1) ? 0.0 : s + d;
+      r.c2_q_end = r.is_cell() ? s : -d;
+    } else if (r.part == 2) {
+      r.c2_q_start = s + d;
+      r.c2_q_end = s;
+    } else {
+      r.c2_q_start = r.kind == 1 ? s + d : r.kind == 2 ? d : 0.0;
+      r.c2_q_end = r.kind == 1 ? s : r.kind == 2 ? 0.0 : d;
     }
-  }
-  close_cell(t, sum_c4, false);
+  });
 }
 
 void box_solve_sy(ShearFlowElementTable& t, double iz) {
-  double sum_c4 = 0;
-  t.sum_b_over_t = 0;
-  for (int group = 1; group <= 2; ++group) {
-    double s = 0;
-    const int first = group == 1 ? 1 : t.n1 + 1, last = group == 1 ? t.n1 : t.n;
-    for (int i = first; i <= last; ++i) {
-      ShearFlowRow& r = t.rows(i);
-      const double d = (1000 / iz) * 1000 * r.b_mm * r.t_mm * r.yc_mm;
-      r.c1_increment = d;
-      if (r.kind == 1) r.half_increment = (1000 / iz) * 0.5 * r.b_mm * r.t_mm * (r.yc_mm - 0.25 * r.b_mm);
-      s -= d;
-      if (r.is_cell()) t.sum_b_over_t += r.b_mm / r.t_mm;
-      switch (r.kind) {
-        case 4:
-          r.c2_q_start = i == first ? 0.0 : s + d;
-          r.c2_q_end = i == first ? s : 0.0;
-          break;
-        case 3:
-          r.c2_q_start = i == first + 1 ? 0.0 : std::fabs(d);
-          r.c2_q_end = i == first + 1 ? std::fabs(d) : 0.0;
-          break;
-        case 1:
-          r.c2_q_start = s + d;
-          r.c2_q_end = s;
-          r.q_mid_static = r.yc_mm > 0 ? r.c2_q_start - r.half_increment : r.c2_q_end + r.half_increment;
-          break;
-        default:
-          r.c2_q_start = 0;
-          r.c2_q_end = std::fabs(d);
-      }
-      cell_force(r, group == 1, sum_c4);
+  static_flows(t, iz, &ShearFlowRow::yc_mm, [iz](ShearFlowRow& r, int pos, double s, double d) {
+    switch (r.kind) {
+      case 4:   // the right web part opens the group at the cut, the left one closes it
+        r.c2_q_start = pos == 0 ? 0.0 : s + d;
+        r.c2_q_end = pos == 0 ? s : 0.0;
+        break;
+      case 3:   // the right outstand (second row) runs from its free edge, the left one to it
+        r.c2_q_start = pos == 1 ? 0.0 : std::fabs(d);
+        r.c2_q_end = pos == 1 ? std::fabs(d) : 0.0;
+        break;
+      case 1:
+        // The change of flow over one half of the panel, in N/m like the flows: the half after
+        // the start on the left (the chain runs outwards there), the half before the end on the
+        // right (it runs inwards).
+        r.half_increment = (1000 / iz) * 1000 * 0.5 * r.b_mm * r.t_mm *
+                           (r.yc_mm > 0 ? r.yc_mm - 0.25 * r.b_mm : r.yc_mm + 0.25 * r.b_mm);
+        r.c2_q_start = s + d;
+        r.c2_q_end = s;
+        r.q_mid_static = r.yc_mm > 0 ? r.c2_q_start - r.half_increment : r.c2_q_end + r.half_increment;
+        break;
+      default:
+        r.c2_q_start = 0;
+        r.c2_q_end = std::fabs(d);
     }
-  }
-  close_cell(t, sum_c4, true);
+  });
+  // Mid-length flows of the cell panels, and the vertical offset of the shear centre.
+  for (ShearFlowRow& r : t.rows)
+    if (r.kind == 1) r.q_mid_total = r.q_mid_static + r.c5_indeterminate;
   t.sum_moment = -t.sum_moment;
 }
 

@@ -123,6 +123,14 @@ TEST(BoxShearFlow, SymmetricCellMatchesOpenSectionFlows) {
   EXPECT_NEAR(std::fabs(r.flow_sy(3)), 1e6 * (12 * 750 * 1000.0) / iz, 1e-9);
   EXPECT_NEAR(std::fabs(r.flow_sy(4)), 1e6 * (12 * 750 * 1000.0 + 1000 * 20 * 500.0) / iz, 1e-9);
   EXPECT_NEAR(r.sy_table.sum_moment, 0, 1e-9);
+  // Mid-length of the flange panels between the centroid line and the webs (y = +-500).
+  int panels = 0;
+  for (const ShearFlowRow& row : r.sy_table.rows)
+    if (row.kind == 1 && row.part == 1) {
+      EXPECT_NEAR(std::fabs(row.q_mid_total), 1e6 * (12 * 750 * 1000.0 + 500 * 20 * 750.0) / iz, 1e-9) << row.yc_mm;
+      ++panels;
+    }
+  EXPECT_EQ(panels, 2);
 
   // Bredt: J1 = 4 F^2 / sum(b/t), the webs between the flange faces as the model takes them.
   const double f = 2000.0 * 1520;
