@@ -247,6 +247,7 @@ void second_group(RunContext&) {
   wa_allocate(330, 350);
   wa_fill(346, 0.0);
   wa_allocate(351, 383);
+  allocate_unnumbered_result_tables();
   // Drafting input.
   wa_allocate(386, 392);
   k.water_drip_slot_count = 2;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "drv_internal.hpp"
 #include "kavo/cp932.hpp"
@@ -256,6 +257,8 @@ Slot typed_slot(Array<T, R>& a) {
   Slot s;
   s.allocated = [&a] { return a.allocated(); };
   s.allocate = [&a](const std::vector<long>& ext) {
+    // A named field bound to a table of another rank would be indexed wrongly everywhere.
+    if (ext.size() != R) throw std::logic_error("work array bound to a field of another rank");
     std::array<long, R> e{};
     for (std::size_t k = 0; k < R; ++k) e[k] = k < ext.size() ? ext[k] : 0;
     std::apply([&a](auto... x) { a.resize(x...); }, e);
@@ -307,6 +310,7 @@ Slot slot_of(int number) {
   auto& grid = a.girder_grid_area;
   auto& model = a.main_girder_model_area;
   auto& reg = a.keyword_registry_area;
+  auto& res = a.section_result_area;
   switch (number) {
     case 1: return typed_slot(a.design_driver_area.analysis_trailer_lines);
     case 2: return typed_slot(reg.registry_upper);
@@ -350,6 +354,83 @@ Slot slot_of(int number) {
     case 198: return typed_slot(model.lower_flange_material);
     case 207: return typed_slot(model.web_plate_thickness);
     case 362: return typed_slot(model.plate_decision_text);
+    // The result tables of the section calculation (section_result_tables.hpp).
+    case 225: return typed_slot(res.FlangeGoverningSetTable);
+    case 226: return typed_slot(res.FlangeGoverningPlaceTable);
+    case 227: return typed_slot(res.WebShearPlaceTable);
+    case 228: return typed_slot(res.WebShearSetTable);
+    case 229: return typed_slot(res.WebCombinedPlaceTable);
+    case 230: return typed_slot(res.WebCombinedSetTable);
+    case 231: return typed_slot(res.StiffenerCheckTextTable);
+    case 241: return typed_slot(res.PositionRadiusTable);
+    case 251: return typed_slot(res.SectionPointResultSet.area);
+    case 252: return typed_slot(res.SectionPointResultSet.inertia);
+    case 253: return typed_slot(res.SectionPointResultSet.lateral_inertia);
+    case 254: return typed_slot(res.SectionPointResultSet.torsion);
+    case 255: return typed_slot(res.SectionPointResultSet.axis);
+    case 256: return typed_slot(res.SectionPointResultSet.steel_edges);
+    case 257: return typed_slot(res.PositionSteelStressTable);
+    case 258: return typed_slot(res.PositionConcreteStressTable);
+    case 259: return typed_slot(res.PositionRebarStressTable);
+    case 260: return typed_slot(res.SectionPointResultSet.slab_faces);
+    case 261: return typed_slot(res.SectionPointResultSet.reinforcement);
+    case 263: return typed_slot(res.PositionShearStressTable);
+    case 265: return typed_slot(res.PositionCaseCombinedTable);
+    case 266: return typed_slot(res.PositionCaseAllowableTable);
+    case 267: return typed_slot(res.PositionCaseAuxTable);
+    case 268: return typed_slot(res.PositionShearAllowableTable);
+    case 270: return typed_slot(res.PositionGoverningSetTable);
+    case 273: return typed_slot(res.FlangeMinimumThicknessTable);
+    case 274: return typed_slot(res.SectionRibMinimumTable);
+    case 275: return typed_slot(res.BoundaryForceTable);
+    case 276: return typed_slot(res.CheckPointForceTable);
+    case 277: return typed_slot(model.splice_force);
+    case 278: return typed_slot(res.JointResultSet.area);
+    case 279: return typed_slot(res.JointResultSet.inertia);
+    case 280: return typed_slot(res.JointResultSet.lateral_inertia);
+    case 281: return typed_slot(res.JointResultSet.torsion);
+    case 282: return typed_slot(res.JointResultSet.axis);
+    case 283: return typed_slot(res.JointResultSet.steel_edges);
+    case 284: return typed_slot(res.JointSteelStressTable);
+    case 292: return typed_slot(res.SpliceAllowableStressTable);
+    case 287: return typed_slot(res.JointResultSet.slab_faces);
+    case 288: return typed_slot(res.JointResultSet.reinforcement);
+    case 314: return typed_slot(res.GirderPointResultSet.area);
+    case 315: return typed_slot(res.GirderPointResultSet.inertia);
+    case 316: return typed_slot(res.GirderPointResultSet.lateral_inertia);
+    case 317: return typed_slot(res.GirderPointResultSet.torsion);
+    case 318: return typed_slot(res.GirderPointResultSet.axis);
+    case 319: return typed_slot(res.GirderPointResultSet.steel_edges);
+    case 320: return typed_slot(res.NodeSteelStressTable);
+    case 321: return typed_slot(res.NodeConcreteStressTable);
+    case 322: return typed_slot(res.NodeRebarStressTable);
+    case 323: return typed_slot(res.GirderPointResultSet.slab_faces);
+    case 324: return typed_slot(res.GirderPointResultSet.reinforcement);
+    case 336: return typed_slot(res.NodeShearStressTable);
+    case 337: return typed_slot(res.NodeCaseCombinedTable);
+    case 338: return typed_slot(res.NodeCaseAllowableTable);
+    case 339: return typed_slot(res.NodeCaseAuxTable);
+    case 340: return typed_slot(res.NodeShearAllowableTable);
+    case 342: return typed_slot(res.NodeGoverningSetTable);
+    case 363: return typed_slot(res.SectionPanelCheckTable);
+    case 364: return typed_slot(res.SubPanelCheckTable);
+    case 365: return typed_slot(res.SubPanelResultSet.area);
+    case 366: return typed_slot(res.SubPanelResultSet.inertia);
+    case 367: return typed_slot(res.SubPanelResultSet.lateral_inertia);
+    case 368: return typed_slot(res.SubPanelResultSet.torsion);
+    case 369: return typed_slot(res.SubPanelResultSet.axis);
+    case 370: return typed_slot(res.SubPanelResultSet.steel_edges);
+    case 371: return typed_slot(res.SubPanelSteelStressTable);
+    case 372: return typed_slot(res.SubPanelConcreteStressTable);
+    case 373: return typed_slot(res.SubPanelRebarStressTable);
+    case 374: return typed_slot(res.SubPanelResultSet.slab_faces);
+    case 375: return typed_slot(res.SubPanelResultSet.reinforcement);
+    case 377: return typed_slot(res.SubPanelShearStressTable);
+    case 378: return typed_slot(res.SubPanelCaseCombinedTable);
+    case 379: return typed_slot(res.SubPanelCaseAllowableTable);
+    case 380: return typed_slot(res.SubPanelCaseAuxTable);
+    case 381: return typed_slot(res.SubPanelShearAllowableTable);
+    case 383: return typed_slot(res.SubPanelGoverningSetTable);
     // The fatigue tables: the fatigue-block readers store into FatigueInputArea.
     case 116: return typed_slot(a.fatigue_input_area.PanelPointClass);
     case 117: return typed_slot(a.fatigue_input_area.PanelPointFinishClass);
@@ -471,6 +552,20 @@ void wa_fill(int first, int last, const WorkValue& value) {
 
 namespace kavo::section {
 
+void allocate_unnumbered_result_tables() {
+  auto& res = areas().section_result_area;
+  const long g = extent_value(Extent{ExtentSymbol::G}), ns = extent_value(Extent{ExtentSymbol::Ns});
+  auto keep_or_resize = [](auto& table, auto... ext) {
+    bool same = table.allocated();
+    std::size_t k = 1;
+    ((same = same && table.extent(k++) == static_cast<std::size_t>(ext)), ...);
+    if (!same) table.resize(ext...);
+  };
+  keep_or_resize(res.CheckPointNodeTable, g, ns, 2L);
+  keep_or_resize(res.CheckPointDistanceTable, g, ns, 2L);
+  keep_or_resize(res.RequiredWebThicknessTable, g, ns, 2L, 2L);
+}
+
 void drv_release_work_arrays() {
   // The stringer, bracket and diaphragm model (with its slit-layout tables) and the
   // cross-member model are released by their own subsystems' routines, which are not built
@@ -485,6 +580,10 @@ void drv_release_work_arrays() {
   m.stud_end_count.clear();
   m.sole_set_bolt_pitch.clear();
   m.sole_ht_bolt_pitch.clear();
+  auto& res = areas().section_result_area;
+  res.CheckPointNodeTable.clear();
+  res.CheckPointDistanceTable.clear();
+  res.RequiredWebThicknessTable.clear();
 }
 
 }  // namespace kavo::section

@@ -65,6 +65,7 @@
 #include "kavo/section/areas/cross_member_control_area.hpp"
 #include "kavo/section/areas/lateral_design_condition_area.hpp"
 #include "kavo/section/areas/section_sizing_state_area.hpp"
+#include "kavo/section/areas/section_result_tables.hpp"
 
 namespace kavo::section {
 
@@ -139,6 +140,7 @@ struct SectionAreas {
   LateralDesignConditionArea lateral_design_condition_area;
   CheckCountArea check_count_area;
   SectionSizingStateArea section_sizing_state_area;
+  SectionResultArea section_result_area;
 };
 
 SectionAreas& areas();

@@ -67,4 +67,9 @@ void wa_fill(int first, int last, const WorkValue& value);
 // Release of every work array of the three models (drv_release_work_arrays).
 void drv_release_work_arrays();
 
+// The result tables of the section calculation that have no work-array number
+// (section_result_tables.hpp), allocated from the run's counts beside the numbered ones; kept
+// when already allocated with the same extents, like the numbered arrays of a further pass.
+void allocate_unnumbered_result_tables();
+
 }  // namespace kavo::section
