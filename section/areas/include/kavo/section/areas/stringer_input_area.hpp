@@ -27,6 +27,11 @@ struct StringerInputArea {
   Array2<double> cross_single1, cross_single2;
   Array3<FixedText<20>> dz_angle_code;  // (i, s, side) [STRINGER_DZ_ANGLE] 643
   Array3<FixedText<4>> splice_code;     // (i, s, side) [STRINGER_TYPE_SPLICE] 651
+  Array3<std::int32_t> joint_code;      // (i, s, side) stringer joint of 651, 0 none
+  // Stringer height at the two ends of a point (i, s, end 1 HB / 2 HE) and the web height of
+  // the end asked for last, mm; written by stringer_web_height_at_point.
+  Array3<double> height_mm;
+  double web_height_mm = 0;
   // [STRINGER_CROSS_HS] 649.
   Array2<FixedText<4>> cross_hs_side;        // (i, s)
   Array4<std::int32_t> cross_hs_rows;        // (i, s, c, layer)
