@@ -1,0 +1,207 @@
+// The plate-girder sizing loop: the I-section stress step on the sample's G1 SEC4, the
+// stiffener check text, and whole runs of the loop on a one-section girder (every check it
+// reports holds for the final plates, a second run changes nothing, the pass limit stops).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kavo/materials/plates.hpp"
+#include "kavo/materials/proportions.hpp"
+#include "kavo/section/design/sizing_helpers.hpp"
+#include "kavo/section/design/sizing_loop.hpp"
+#include "kavo/section/design/sizing_rules.hpp"
+#include "sizing_loop_fixture.hpp"
+#include "sizing_loop_internal.hpp"
+
+namespace kavo::section {
+namespace {
+
+using testing::SizingFixture;
+
+// G1 SEC4: upper 440 x 29, lower 460 x 38, web 2300 x 12 (m), M = -7969 kN·m, S = 1171 kN.
+TEST(SizingStressStep, SampleSectionFibreStressesShearAndCombinedRatio) {
+  materials::ISectionProperties p;
+  materials::mat_i_section_properties(0.44, 0.029, 0.46, 0.038, 2.3, 0.012, p);
+  const ISectionSetStress st = sec_i_section_set_stress(p, 0.029, 0.038, 2.3, 0.012, -7969, 1171);
+  EXPECT_NEAR(st.sigma[0], 192.41, 0.01);
+  EXPECT_NEAR(st.sigma[1], -164.68, 0.01);
+  EXPECT_NEAR(st.sigma[2], 188.03, 0.01);
+  EXPECT_NEAR(st.sigma[3], -158.95, 0.01);
+  EXPECT_NEAR(st.tau, 42.43, 0.01);
+  // Reserve against the full-strength allowable 210 of SM490Y up to 40 mm.
+  std::array<double, 2> reserve{}, used{};
+  sec_resolve_range_positions(0, reserve, used, st.sigma[0], st.sigma[1], {210, 210}, {210, 210});
+  EXPECT_NEAR(reserve[0], 1.0914, 1e-4);
+  const std::array<double, 2> edges = sec_i_section_edge_ratios(st.sigma, 210);
+  EXPECT_NEAR(edges[0] + sec_shear_ratio_squared(st.tau, 120), 0.9267, 1e-4);
+}
+
+TEST(SizingStressStep, AxialShareFollowsTheSetAndAZeroAllowableNeverPasses) {
+  std::array<double, 4> sigma{10, -10, 5, -5};
+  sec_i_section_add_axial(sigma, true, 2, {3, -4});
+  EXPECT_EQ(sigma, (std::array<double, 4>{6, -14, 1, -9}));
+  // A stored allowable of zero: the stress is far over, not divided by zero nor passed.
+  EXPECT_EQ(sec_i_section_edge_ratios({0, 0, 50, 0}, 0.0)[0], not_allowed_ratio);
+  EXPECT_EQ(sec_i_section_edge_ratios({0, 0, 50, 0}, 0.0)[1], 0.0);
+  EXPECT_EQ(sec_shear_ratio_squared(10, 0), not_allowed_ratio);
+  EXPECT_EQ(sec_shear_ratio_squared(0, -1), 0.0);
+}
+
+TEST(SizingWebStage, StiffenerCheckTexts) {
+  using sizing_detail::stiffener_check_text;
+  struct Case {
+    double v;
+    int place, stiffener;
+    bool side;
+    const char* expected;
+  } cases[] = {
+      {0.618, -3, 0, false, "VS(中)= 0.618"},
+      {0.0, -3, 0, false, "VS(中)= 0.000"},
+      {1.0, -1, 0, false, "VS(左)= 1.000"},
+      {1.0004, -2, 0, false, ">VS(右)=1.000>1.0 <OUT>"},
+      {0.5, 1, 2, true, "VS(C1-V2後)= 0.500"},
+      {1.25, 1, -1, false, ">VS(C2前)=1.250>1.0 <OUT>"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(stiffener_check_text(c.v, c.place, 0, c.stiffener, c.side, "C1                  ", "C2"),
+              utf8_to_cp932(c.expected))
+        << c.expected;
+}
+
+// The web panel of the sample's G1 SEC4 at its check point: a = 1.25, b = 2.3, t = 0.012 m,
+// one row, σ = -158.95, τ = 42.43: VS = 0.618 and passes.
+TEST(SizingWebStage, SamplePanelValueAndItsText) {
+  double v = 0;
+  materials::mat_web_panel_buckling_ratio(v, 1.25, 2.3, 0.012, -158.95, 42.43, 1);
+  EXPECT_NEAR(v, 0.618, 5e-4);
+  EXPECT_EQ(sizing_detail::stiffener_check_text(v, -3, 0, 0, false, "", ""), "VS(中)= 0.618"_sj);
+}
+
+// The least web for the depth-to-thickness limits the stage uses (h = 2300 mm).
+TEST(SizingWebStage, MinimumWebThicknessByGradeAndRows) {
+  struct Case {
+    const char* grade;
+    int rows, expected_mm;
+  } cases[] = {{"SM490Y", 1, 12}, {"SM490Y", 0, 19}, {"SM400", 1, 9}};
+  for (const Case& c : cases) {
+    std::int32_t need = 0;
+    double sigma = 0, limit = 0;
+    materials::mat_web_depth_ratio_limit(0, need, c.grade, 2.3, 210, sigma, c.rows, limit);
+    EXPECT_EQ(need, c.expected_mm) << c.grade << " " << c.rows;
+  }
+}
+
+class SizingLoopTest : public SizingFixture {
+ protected:
+  struct Snapshot {
+    std::array<double, 8> plates{};
+    std::array<std::string, 3> grades, texts;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot snapshot() {
+    auto& M = m();
+    Snapshot s;
+    for (int e = 1; e <= 2; ++e) {
+      s.plates[e - 1] = M.upper_flange_width(1, 1, e);
+      s.plates[e + 1] = M.upper_flange_thickness(1, 1, e);
+      s.plates[e + 3] = M.lower_flange_thickness(1, 1, e);
+      s.plates[e + 5] = M.web_plate_thickness(1, 1, 1, e);
+    }
+    s.grades = {std::string(M.upper_flange_material(1, 1).trimmed()),
+                std::string(M.lower_flange_material(1, 1).trimmed()), std::string(M.web_material(1, 1).trimmed())};
+    for (int p = 1; p <= 3; ++p) s.texts[p - 1] = std::string(M.plate_decision_text(1, 1, p).trimmed());
+    return s;
+  }
+  // Recomputes the flange stresses at both section ends from the final plates and checks
+  // them against the allowables of the allowable-stress service, less the margin.
+  void expect_ends_within_allowables() {
+    auto& M = m();
+    for (int end = 1; end <= 2; ++end) {
+      const double bu = M.upper_flange_width(1, 1, end), tu = M.upper_flange_thickness(1, 1, end);
+      const double bl = M.lower_flange_width(1, 1, end), tl = M.lower_flange_thickness(1, 1, end);
+      const double hw = M.section_web_height(1, 1, 1, end), tw = M.web_plate_thickness(1, 1, 1, end);
+      materials::ISectionProperties p;
+      materials::mat_i_section_properties(bu, tu, bl, tl, hw, tw, p);
+      std::array<double, 4> d{};
+      std::array<double, 2> ten{}, com{}, web{};
+      double tau_a = 0, ref = 0;
+      const int q = end == 1 ? 1 : 2;
+      ASSERT_EQ(sec_allowable_compression_stress(1, q, 0, 0, 0, {100, 100}, {1000, 1000}, M.flange_fixed_distance, d,
+                                                 ten, com, web, tau_a, ref, 1, 3, M.first_cross_line, 0, "SM490Y",
+                                                 "SM490Y", "SM490Y", bu, tu, bl, tl, hw, tw),
+                0);
+      for (int c = 1; c <= 2; ++c) {
+        const double moment = -r().BoundaryForceTable(1, end, c, 5), shear = -r().BoundaryForceTable(1, end, c, 3);
+        const ISectionSetStress st = sec_i_section_set_stress(p, tu, tl, hw, tw, moment, shear);
+        for (int f = 0; f < 2; ++f) {
+          const double allowed = st.sigma[f] >= -0.001 ? ten[f] : com[f];
+          EXPECT_LE(std::fabs(st.sigma[f]), allowed - rc().stress_margin + 1e-9)
+              << "end " << end << " set " << c << " flange " << f + 1;
+        }
+        EXPECT_LE(std::fabs(st.tau), tau_a - rc().stress_margin + 1e-9);
+      }
+    }
+  }
+};
+
+TEST_F(SizingLoopTest, SizedSectionMeetsItsChecksAndASecondRunChangesNothing) {
+  build();
+  rc().stress_margin = 2.0;
+  const SectionSizingOutcome first = sec_auto_size_sections(0, true, true, 1, 1);
+  ASSERT_TRUE(first.ok()) << first.reason;
+  ASSERT_FALSE(areas().section_sizing_state_area.DesignFailedFlag);
+  expect_ends_within_allowables();
+  // The stored minimum flange thicknesses follow the outstanding width: ceil((b - t_w) / 32).
+  const double tw = m().web_plate_thickness(1, 1, 1, 1);
+  EXPECT_EQ(r().FlangeMinimumThicknessTable(1, 1, 1, 1),
+            static_cast<int>(std::ceil((m().upper_flange_width(1, 1, 1) - tw) * 1000 / 32 - 1e-9)));
+  // The web meets its least thickness for the rows it got.
+  EXPECT_GE(static_cast<int>(tw * 1000 + 0.01), r().RequiredWebThicknessTable(1, 1, 1, 1));
+  const Snapshot once = snapshot();
+  const SectionSizingOutcome second = sec_auto_size_sections(0, true, true, 1, 1);
+  ASSERT_TRUE(second.ok()) << second.reason;
+  EXPECT_EQ(snapshot(), once);
+}
+
+TEST_F(SizingLoopTest, StartPlatesOfTheSampleKeepTheirStressesAtTheCheckPoint) {
+  build();
+  rc().automatic_section = 0;  // stresses and checks only
+  rc().automatic_h_stiff = 0;
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  // Check point 1 at C2 takes the interpolated plates into slot 3 and the sample's stresses.
+  EXPECT_NEAR(m().upper_flange_thickness(1, 1, 3), 0.029, 1e-12);
+  EXPECT_NEAR(m().section_web_height(1, 1, 1, 3), 2.3, 1e-9);
+  EXPECT_NEAR(r().PositionSteelStressTable(1, 1, 3, 1, 1), 192.41, 0.01);
+  EXPECT_NEAR(r().PositionSteelStressTable(1, 1, 3, 4, 1), -158.95, 0.01);
+  EXPECT_NEAR(r().PositionShearStressTable(1, 1, 3, 1, 1), 42.43, 0.01);
+  // Nothing changed with automatic design off.
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), 0.012, 1e-12);
+  EXPECT_EQ(m().plate_decision_text(1, 1, 3).trimmed(), "");
+}
+
+TEST_F(SizingLoopTest, FixedPlatesAreNeverChanged) {
+  build(-20000, 3000);
+  for (int p = 1; p <= 3; ++p) m().plate_decision_text(1, 1, p) = FixedText<256>("固定"_sj);
+  const Snapshot before = snapshot();
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SizingLoopTest, PassLimitStopsWithStatusOneNamingGirderAndSection) {
+  // A shear no web can carry within the passes: each pass adds 1 mm to the web.
+  build(-7969, 1e7, "answer ok\n");
+  rc().thick_1mm_size_no_market_size = -1;
+  m().web_thickness_limit(1, 1) = 1e6;
+  const SectionSizingOutcome out = sec_auto_size_sections(0, true, true, 1, 1);
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.reason.find("girder 1, section 1"), std::string::npos) << out.reason;
+  // The web grew once per pass up to the limit: 12 mm + 10000 mm.
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), 0.012 + sizing_pass_limit * 0.001, 1e-6);
+  const std::string text = listing();
+  EXPECT_NE(text.find("主桁名：G1"), std::string::npos) << text;
+  EXPECT_NE(text.find("断面名：SEC4"), std::string::npos) << text;
+  EXPECT_NE(text.find("N41:メモ帳(NOTEPAD.EXE)を終了してください！"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavo::section
