@@ -175,8 +175,9 @@ struct BoxSectionResults {
 // Status: 0 done; 1 the section cannot be computed as given (a plate of zero thickness or width
 // that the model divides by, a degenerate cell, a steel grade without allowable values) - the
 // message names it and every result is finite; 5 a report run reached a report block that is not
-// built yet (the results are filled). The rib make-up is taken as given (bulb plates and U ribs
-// are replaced by flat ribs on a copy).
+// built yet (the results are filled); 70 a base check-point count other than 20. When the section
+// cannot be modelled at all (status 1 before the check points), the per-point tables stay empty.
+// The rib make-up is taken as given (bulb plates and U ribs are replaced by flat ribs on a copy).
 int rtf_write_girder_section_report(int report_unit, int& layout_code, const GirderSectionReportSwitches& switches,
                                     int max_rib_count, int base_check_point_count, int grade_name_mode,
                                     const BoxSectionMakeUp& make_up, const BoxSectionOptions& options,

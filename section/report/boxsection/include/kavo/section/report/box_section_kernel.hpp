@@ -1,7 +1,7 @@
 #pragma once
 // The stages of the box-section calculation, one call each, in the order the section
 // calculation runs them. They share the derived geometry below; the caller validates it first
-// (box_validate_geometry), so no stage divides by a zero plate or a degenerate cell.
+// (box_make_geometry), so no stage divides by a zero plate or a degenerate cell.
 #include <array>
 #include <string>
 #include <vector>
