@@ -123,7 +123,13 @@ void input_stage_a(RunContext& ctx) {
   ctx.sv.zoz_read_sec_option_composite(e, w);
   ctx.sv.zoz_read_sec_box_web_name(e);
     drv_input_check_gate(GateCode::n04);
+  // The section-block readers and the girder curves read the point stations as
+  // girder_point_station: they are the stations of array 11, which the alignment file may
+  // refine; both fields keep one set of values.
+  auto& model = a.main_girder_model_area;
+  model.girder_point_station = model.girder_station;
   ctx.sv.drv_read_alignment_file();
+  model.girder_station = model.girder_point_station;
   if (box_names()) {
     rc.width_of_flg_is_fixed = -1;
     wa_allocate(160, 171);
@@ -202,7 +208,9 @@ void input_stage_a(RunContext& ctx) {
   std::int32_t ns = 0, np = 0;
   for (int g = 1; g <= count_g(); ++g) {
     if (design_status(g) > 0) continue;
-    if (wa(147).allocated && g <= wa(147).extent[0]) ns = std::max(ns, wa(147).integer(g));
+    // The section counts are the readers' (the model's section_count), as the splice counts.
+    const auto& sections = a.main_girder_model_area.section_count;
+    if (static_cast<std::size_t>(g) <= sections.extent(1)) ns = std::max(ns, sections(g));
     const auto& splices = a.main_girder_model_area.splice_count;
     if (static_cast<std::size_t>(g) <= splices.extent(1)) np = std::max(np, splices(g));
   }

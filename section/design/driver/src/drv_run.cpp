@@ -648,7 +648,10 @@ void run(RunContext& ctx) {
         return;
       }
       drv_default_report_selection();
+      // The non-convergence messages belong to the design run, not to the result screens.
+      a.section_sizing_state_area.design_run_active = true;
       ctx.sv.result_recalculate();
+      a.section_sizing_state_area.design_run_active = false;
       if (d.recalc_request >= 100) {
         start_further_pass();
         continue;

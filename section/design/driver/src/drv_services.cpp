@@ -5,6 +5,7 @@
 #include "kavo/section/design/curve_splines.hpp"
 #include "kavo/section/design/drv_driver.hpp"
 #include "kavo/section/design/nodes_tables.hpp"
+#include "kavo/section/design/recalc.hpp"
 
 #include "drv_internal.hpp"
 #include "kavo/cp932.hpp"
@@ -256,7 +257,12 @@ DrvServices built_services() {
   s.zoz_read_sec_slab_and_girder = [](Counter& e, Counter& w) { zoz_read_sec_slab_and_girder(e, w); };
   s.zoz_read_sec_slab_min_reinforce = [](Counter& e, Counter& w) { zoz_read_sec_slab_min_reinforce(e, w); };
   s.zoz_read_sec_slab_crack_size = [](Counter& e, Counter& w) { zoz_read_sec_slab_crack_size(e, w); };
-  s.result_recalculate = NotBuilt{"result_recalculate", "断面計算 (自動断面決定と応力照査)"};
+  s.result_recalculate = [] {
+    // The section design of the run; the display values are the result screens' start state.
+    RecalcDisplay display;
+    const RecalcOutcome o = result_recalculate(1, display);
+    if (!o.ok()) drv::stop_run(o.status, o.reason);
+  };
   s.rtf_write_calc_report = NotBuilt{"rtf_write_calc_report", "計算書の出力"};
   s.result_page_loop = NotBuilt{"result_menu_loop", "結果表示画面の操作"};
   s.sec_first_flagged_section = NotBuilt{"sec_first_flagged_section", "縦桁の継手断面の検索"};

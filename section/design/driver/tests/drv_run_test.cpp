@@ -86,11 +86,12 @@ TEST_F(RunTest, RunStopsAtTheFirstStageThatIsNotBuiltWithItsReason) {
   const DesignOutcome o = drv_design_sections(s);
   EXPECT_TRUE(o.end_program);
   EXPECT_EQ(o.code, 5);
-  EXPECT_NE(o.reason.find("result_recalculate"), std::string::npos);
+  // The section calculation is built; the steps after it are the first that are not.
+  EXPECT_NE(o.reason.find("post_design_driver"), std::string::npos) << o.reason;
   bool said = false;
-  for (const auto& l : window()) said |= l.find("(result_recalculate) はまだ組み込まれていません") != std::string::npos;
+  for (const auto& l : window()) said |= l.find("(post_design_driver) はまだ組み込まれていません") != std::string::npos;
   EXPECT_TRUE(said);
-  EXPECT_NE(read_file(result("BRIDGE.CHK")).find("result_recalculate"), std::string::npos) << "the listing says so too";
+  EXPECT_NE(read_file(result("BRIDGE.CHK")).find("post_design_driver"), std::string::npos) << "the listing says so too";
   EXPECT_TRUE(called("sect_girder_node_tables")) << "every built stage before it ran";
 }
 

@@ -52,6 +52,9 @@ struct SectionSizingStateArea {
   // Rib-list capacity of the section calculation: twice the largest longitudinal-rib count,
   // at least 5; set before the first section calculation.
   std::int32_t rib_list_capacity = 5;
+  // Bytes of the check listing written before the run's first section calculation (the input
+  // checks); every calculation pass restarts the listing after them.
+  std::int64_t check_listing_input_bytes = 0;
   // Two-axis stress ratios k (g, cross line, side 1 left / 2 right, row 1..2, value 1..4),
   // filled by the post-design steps for [SEC_2_AXIS_STRESS]; a first value of row 1 at or
   // below 1e-6 means no check at that place.
