@@ -6,84 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kavo/section/areas.hpp"
-#include "kavo/section/design/curve_splines.hpp"
+#include "nodes_steps.hpp"
 
 namespace kavo::section {
-namespace {
-
-template <class T, class... I>
-double get0(const T& t, I... i) {
-  return t.in_bounds({static_cast<long>(i)...}) ? static_cast<double>(t(i...)) : 0.0;
-}
-template <class T, class... I>
-std::int32_t geti(const T& t, I... i) {
-  return t.in_bounds({static_cast<long>(i)...}) ? static_cast<std::int32_t>(t(i...)) : 0;
-}
-// Writes only inside the allocated table: entries the input never reaches stay untouched.
-template <class T, class V, class... I>
-void put(T& t, V value, I... i) {
-  if (t.in_bounds({static_cast<long>(i)...})) t(i...) = value;
-}
-
-// A position up to this far beyond a section end still belongs to the section (m).
-constexpr double end_tolerance = 0.002;
-
-struct Girders {
-  MainGirderModelArea& m;
-  bool curve;
-  std::int32_t box_code;
-  double u, l;
-
-  int count() const { return static_cast<int>(m.first_cross_line.extent(1)); }
-  bool main(int g) const { return get0(m.girder_code, g) < 1.0; }
-  bool box(int g) const { return geti(m.girder_section_code, g) == box_code; }
-  int webs(int g) const { return box(g) ? 2 : 1; }
-  int first(int g) const { return geti(m.first_cross_line, g); }
-  int last(int g) const { return first(g) + geti(m.panel_count, g); }
-  int sections(int g) const { return geti(m.section_count, g); }
-  int stiffeners(int g, int p, int w) const { return geti(m.vstiff_count, g, p, w); }
-  double spacing(int g, int p, int k, int w) const { return get0(m.vstiff_spacing, g, p, k, w); }
-  double station(int g, int p, int w) const {
-    return box(g) ? get0(m.web_point_station, g, p, w) : get0(m.girder_point_station, g, p);
-  }
-  double panel_length(int g, int p, int w) const { return station(g, p + 1, w) - station(g, p, w); }
-  // A place given as n stiffener spaces of panel p plus an offset: its distance from point p.
-  double position(int g, int p, int n, double offset, int w) const {
-    double x = offset;
-    for (int k = 1; k <= n; ++k) x += spacing(g, p, k, w);
-    return x;
-  }
-  double box_correction(int g, int j, int w) const {
-    return box(g) ? get0(m.box_height_offset, g, j, w + 2) - get0(m.box_height_offset, g, j, w) : 0.0;
-  }
-  double highest(int g, int w) const { return box(g) ? get0(m.box_web_max_level, g, w) : get0(m.girder_max_level, g); }
-  double level(int g, int p, int w, int kind, double x) const {
-    std::int32_t gg = g, q = p, r = box(g) ? w : 3, kk = kind;
-    double c = x, value = 0.0;
-    girder_eval_spline(gg, q, r, kk, c, value);
-    return value;
-  }
-  double height_at(int g, int p, int w, double x) const {
-    if (curve) return level(g, p, w, 1, x) - level(g, p, w, 2, x);
-    const double h0 = get0(m.girder_height, g, p) + box_correction(g, p, w);
-    const double h1 = get0(m.girder_height, g, p + 1) + box_correction(g, p + 1, w);
-    return h0 + x * (h1 - h0) / panel_length(g, p, w);
-  }
-  double top_depth(int g, int j, int w) const {
-    return box(g) ? get0(m.box_web_top_depth, g, j, w) : get0(m.girder_top_depth, g, j);
-  }
-  double top_depth_at(int g, int p, int w, double x) const {
-    if (curve) return highest(g, w) - level(g, p, w, 1, x);
-    const double t0 = top_depth(g, p, w), t1 = top_depth(g, p + 1, w);
-    return t0 + (t1 - t0) * x / panel_length(g, p, w);
-  }
-  // Start place of section s on web w: its panel and its distance in it.
-  double section_start(int g, int s, int w) const {
-    return position(g, geti(m.section_cross_line, g, s, 1), geti(m.section_vstiff_no, g, s, w),
-                    get0(m.section_offset, g, s, w), w);
-  }
-};
+namespace node_steps {
 
 double ratio(double c, double length) { return std::fabs(length) > 1e-12 ? c / length : 0.0; }
 double lerp(double a, double b, double f) { return a + (b - a) * f; }
@@ -160,14 +86,14 @@ void maxima_and_top_depths(const Girders& G) {
   }
 }
 
-// Web height and depth of the web top at the start and end of every section.
-void section_boundaries(const Girders& G) {
+// Web height and depth of the web top at the start of sections s0 .. s1 of girder g, at the end
+// of the section before each, and at the girder end when s1 is the last section.
+void section_boundaries(const Girders& G, int g, int s0, int s1) {
   auto& m = G.m;
-  for (int g = 1; g <= G.count(); ++g) {
-    if (!G.main(g)) continue;
+  {
     const int S = G.sections(g);
     for (int w = 1; w <= G.webs(g); ++w) {
-      for (int s = 1; s <= S; ++s) {
+      for (int s = s0; s <= s1; ++s) {
         const int D = geti(m.section_cross_line, g, s, 1);
         const double x = G.section_start(g, s, w);
         const double H = G.height_at(g, D, w, x), T = G.top_depth_at(g, D, w, x);
@@ -192,14 +118,13 @@ void section_boundaries(const Girders& G) {
   }
 }
 
-// Plate dimensions and distances at the stiffener positions.
-void stiffener_plates(const Girders& G) {
+// Plate dimensions at the stiffener positions of sections s0 .. s1 of girder g.
+void stiffener_plates(const Girders& G, int g, int s0, int s1) {
   auto& m = G.m;
-  for (int g = 1; g <= G.count(); ++g) {
-    if (!G.main(g)) continue;
-    const int S = G.sections(g), F = G.first(g), Lg = G.last(g);
+  {
+    const int S = G.sections(g);
     for (int w = 1; w <= G.webs(g); ++w) {
-      for (int s = 1; s <= S; ++s) {
+      for (int s = s0; s <= s1; ++s) {
         const bool last = s == S;
         const int t = geti(m.section_cross_line, g, s, 1), e = geti(m.section_cross_line, g, s, 2);
         const double a = G.section_start(g, s, w);
@@ -235,13 +160,28 @@ void stiffener_plates(const Girders& G) {
           }
         }
       }
-      double distance = 0.0;
-      for (int p = F; p < Lg; ++p)
-        for (int k = 1; k <= G.stiffeners(g, p, w) + 1; ++k) {
-          distance += G.spacing(g, p, k, w);
-          put(m.stiffener_distance, distance, g, p + 1, k, w);
-        }
     }
+  }
+}
+
+// Distances of the stiffener positions from the girder start; they do not depend on the plates.
+void stiffener_distances(const Girders& G, int g) {
+  auto& m = G.m;
+  for (int w = 1; w <= G.webs(g); ++w) {
+    double distance = 0.0;
+    for (int p = G.first(g); p < G.last(g); ++p)
+      for (int k = 1; k <= G.stiffeners(g, p, w) + 1; ++k) {
+        distance += G.spacing(g, p, k, w);
+        put(m.stiffener_distance, distance, g, p + 1, k, w);
+      }
+  }
+}
+
+// The plates of section 1 at the girder's first point (distance 0).
+void first_point_plates(const Girders& G, int g) {
+  auto& m = G.m;
+  const int F = G.first(g);
+  {
     put(m.stiffener_upper_flange_width, get0(m.upper_flange_width, g, 1, 1), g, F, 1);
     put(m.stiffener_lower_flange_width, get0(m.lower_flange_width, g, 1, 1), g, F, 1);
     for (int w = 1; w <= 2; ++w) {
@@ -253,11 +193,10 @@ void stiffener_plates(const Girders& G) {
   }
 }
 
-// Web heights, depths of the web top and web-edge levels at the panel end points.
-void panel_end_points(const Girders& G) {
+// Web heights, depths of the web top and web-edge levels at the panel end points of girder g.
+void panel_end_points(const Girders& G, int g) {
   auto& m = G.m;
-  for (int g = 1; g <= G.count(); ++g) {
-    if (!G.main(g)) continue;
+  {
     const int F = G.first(g);
     const double top = get0(m.girder_max_level, g);
     for (int w = 1; w <= G.webs(g); ++w) {
@@ -294,15 +233,15 @@ void panel_end_points(const Girders& G) {
   }
 }
 
-// Web heights and depths of the web top at the intermediate stiffeners.
-void intermediate_stiffeners(const Girders& G) {
+// Web heights and depths of the web top at the intermediate stiffeners of girder g: from the
+// curves on every panel, else by the plates of sections s0 .. s1.
+void intermediate_stiffeners(const Girders& G, int g, int s0, int s1) {
   auto& m = G.m;
-  for (int g = 1; g <= G.count(); ++g) {
-    if (!G.main(g)) continue;
-    const int S = G.sections(g), F = G.first(g);
+  {
+    const int S = G.sections(g);
     for (int w = 1; w <= G.webs(g); ++w) {
       if (G.curve) {
-        for (int p = F; p < G.last(g); ++p) {
+        for (int p = G.first(g); p < G.last(g); ++p) {
           double distance = 0.0;
           for (int k = 1; k <= G.stiffeners(g, p, w); ++k) {
             distance += G.spacing(g, p, k, w);
@@ -315,7 +254,7 @@ void intermediate_stiffeners(const Girders& G) {
         }
         continue;
       }
-      for (int s = 1; s <= S; ++s) {
+      for (int s = s0; s <= s1; ++s) {
         const bool last = s == S;
         const int t = geti(m.section_cross_line, g, s, 1);
         int e = geti(m.section_cross_line, g, s, 2);
@@ -362,10 +301,16 @@ void intermediate_stiffeners(const Girders& G) {
         }
       }
     }
-    for (int w = 1; w <= 2; ++w) {
-      put(m.stiffener_web_height, get0(m.section_web_height, g, 1, w, 1), g, F, 1, w);
-      put(m.stiffener_height_above_web, get0(m.section_height_above_web, g, 1, w, 1), g, F, 1, w);
-    }
+  }
+}
+
+// The web height and depth of section 1's start at the girder's first point.
+void first_point_web(const Girders& G, int g) {
+  auto& m = G.m;
+  const int F = G.first(g);
+  for (int w = 1; w <= 2; ++w) {
+    put(m.stiffener_web_height, get0(m.section_web_height, g, 1, w, 1), g, F, 1, w);
+    put(m.stiffener_height_above_web, get0(m.section_height_above_web, g, 1, w, 1), g, F, 1, w);
   }
 }
 
@@ -468,7 +413,9 @@ Girders girders(std::int32_t curve_option, std::int32_t box_code, bool upper, bo
   return Girders{areas().main_girder_model_area, curve_option != 0, box_code, upper ? 1.0 : 0.0, lower ? 1.0 : 0.0};
 }
 
-}  // namespace
+}  // namespace node_steps
+
+using namespace node_steps;
 
 void sect_girder_node_tables(std::int32_t& section_point_mode, std::int32_t& curve_option, std::int32_t&,
                              std::int32_t& code_2, std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&,
@@ -480,10 +427,22 @@ void sect_girder_node_tables(std::int32_t& section_point_mode, std::int32_t& cur
   for (int g = 1; g <= G.count(); ++g) points = std::max(points, G.last(g));
   allocate(m, G, points);
   maxima_and_top_depths(G);
-  section_boundaries(G);
-  stiffener_plates(G);
-  panel_end_points(G);
-  intermediate_stiffeners(G);
+  // Each step for every girder before the next: the steps of a girder read only its own tables.
+  for (int g = 1; g <= G.count(); ++g)
+    if (G.main(g)) section_boundaries(G, g, 1, G.sections(g));
+  for (int g = 1; g <= G.count(); ++g)
+    if (G.main(g)) {
+      stiffener_plates(G, g, 1, G.sections(g));
+      stiffener_distances(G, g);
+      first_point_plates(G, g);
+    }
+  for (int g = 1; g <= G.count(); ++g)
+    if (G.main(g)) panel_end_points(G, g);
+  for (int g = 1; g <= G.count(); ++g)
+    if (G.main(g)) {
+      intermediate_stiffeners(G, g, 1, G.sections(g));
+      first_point_web(G, g);
+    }
   const bool mode_sections = section_point_mode != 0;
   for (int g = 1; g <= G.count(); ++g) {
     if (!G.main(g)) continue;
