@@ -163,6 +163,24 @@ TEST_F(SizingLoopTest, SizedSectionMeetsItsChecksAndASecondRunChangesNothing) {
   EXPECT_EQ(snapshot(), once);
 }
 
+// The web the panel check raised ("補剛材") fails that check with one millimetre less.
+TEST_F(SizingLoopTest, OneMillimetreLessOnTheStiffenerWebFailsItsPanelCheck) {
+  build();
+  rc().stress_margin = 2.0;
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  ASSERT_EQ(cp932_to_utf8(m().plate_decision_text(1, 1, 3).trimmed()), "補剛材");
+  const std::string passed = cp932_to_utf8(r().StiffenerCheckTextTable(1, 1, 1).trimmed());
+  EXPECT_EQ(passed.find('>'), std::string::npos) << passed;
+  // Same rows, same forces, 1 mm thinner web, nothing sized.
+  for (int e = 1; e <= 2; ++e) m().web_plate_thickness(1, 1, 1, e) -= 0.001;
+  rc().automatic_section = 0;
+  rc().automatic_h_stiff = 0;
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  const std::string failed = cp932_to_utf8(r().StiffenerCheckTextTable(1, 1, 1).trimmed());
+  EXPECT_EQ(failed.rfind(">VS(", 0), 0u) << failed;
+  EXPECT_NE(failed.find(">1.0 <OUT>"), std::string::npos) << failed;
+}
+
 TEST_F(SizingLoopTest, StartPlatesOfTheSampleKeepTheirStressesAtTheCheckPoint) {
   build();
   rc().automatic_section = 0;  // stresses and checks only
