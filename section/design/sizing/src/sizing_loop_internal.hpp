@@ -7,22 +7,14 @@
 
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/sizing_loop.hpp"
+#include "nodes_steps.hpp"
 
 namespace kavo::section::sizing_detail {
 
-template <class T, class... I>
-double get0(const T& t, I... i) {
-  return t.in_bounds({static_cast<long>(i)...}) ? static_cast<double>(t(i...)) : 0.0;
-}
-template <class T, class... I>
-std::int32_t geti(const T& t, I... i) {
-  return t.in_bounds({static_cast<long>(i)...}) ? static_cast<std::int32_t>(t(i...)) : 0;
-}
-// Writes only inside the allocated table.
-template <class T, class V, class... I>
-void put(T& t, V value, I... i) {
-  if (t.in_bounds({static_cast<long>(i)...})) t(i...) = value;
-}
+// Table reads that give 0 outside the allocated extents, writes that stay inside them.
+using node_steps::get0;
+using node_steps::geti;
+using node_steps::put;
 
 struct Plates {
   double b_u = 0, t_u = 0, b_l = 0, t_l = 0, h_w = 0, t_w = 0;
