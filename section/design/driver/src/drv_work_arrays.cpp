@@ -374,6 +374,7 @@ Slot slot_of(int number) {
     case 259: return typed_slot(res.PositionRebarStressTable);
     case 260: return typed_slot(res.SectionPointResultSet.slab_faces);
     case 261: return typed_slot(res.SectionPointResultSet.reinforcement);
+    case 262: return typed_slot(res.PositionSecondaryForceTable);
     case 263: return typed_slot(res.PositionShearStressTable);
     case 265: return typed_slot(res.PositionCaseCombinedTable);
     case 266: return typed_slot(res.PositionCaseAllowableTable);
@@ -406,12 +407,16 @@ Slot slot_of(int number) {
     case 322: return typed_slot(res.NodeRebarStressTable);
     case 323: return typed_slot(res.GirderPointResultSet.slab_faces);
     case 324: return typed_slot(res.GirderPointResultSet.reinforcement);
+    case 325: return typed_slot(res.NodeSecondaryForceTable);
     case 336: return typed_slot(res.NodeShearStressTable);
     case 337: return typed_slot(res.NodeCaseCombinedTable);
     case 338: return typed_slot(res.NodeCaseAllowableTable);
     case 339: return typed_slot(res.NodeCaseAuxTable);
     case 340: return typed_slot(res.NodeShearAllowableTable);
     case 342: return typed_slot(res.NodeGoverningSetTable);
+    case 351: return typed_slot(res.NodeUpperStressC2Table);
+    case 352: return typed_slot(res.NodeUpperStressC3Table);
+    case 353: return typed_slot(res.NodeShearC2MagnitudeTable);
     case 363: return typed_slot(res.SectionPanelCheckTable);
     case 364: return typed_slot(res.SubPanelCheckTable);
     case 365: return typed_slot(res.SubPanelResultSet.area);
@@ -425,6 +430,7 @@ Slot slot_of(int number) {
     case 373: return typed_slot(res.SubPanelRebarStressTable);
     case 374: return typed_slot(res.SubPanelResultSet.slab_faces);
     case 375: return typed_slot(res.SubPanelResultSet.reinforcement);
+    case 376: return typed_slot(res.SubPanelSecondaryForceTable);
     case 377: return typed_slot(res.SubPanelShearStressTable);
     case 378: return typed_slot(res.SubPanelCaseCombinedTable);
     case 379: return typed_slot(res.SubPanelCaseAllowableTable);

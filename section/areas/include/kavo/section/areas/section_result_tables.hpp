@@ -96,6 +96,17 @@ struct SectionResultArea {
   Array5<double> SubPanelGoverningSetTable;    // (…, flange 1..2), 383
   // Field joints: (g, joint, side, point 1..11, component), 284.
   Array5<double> JointSteelStressTable;
+  // Composite: (additional moment kN m, axial force kN) of the redundant-force part of the
+  // secondary cases c = 5.. (index c - 4): (g, s, c - 4, position, 1..2) 262, (g, node, c - 4,
+  // 1..2) 325, (g, node, side, entry, c - 4, 1..2) 376.
+  Array5<double> PositionSecondaryForceTable;
+  Array4<double> NodeSecondaryForceTable;
+  Array<double, 6> SubPanelSecondaryForceTable;
+  // Composite, girder points: the upper-flange stress of components 2 and 3 and the magnitude
+  // of the component-2 shear, (g, node, 1..2, 1..2), 351-353 (read by the biaxial check).
+  Array4<double> NodeUpperStressC2Table;
+  Array4<double> NodeUpperStressC3Table;
+  Array4<double> NodeShearC2MagnitudeTable;
   Array5<double> SpliceAllowableStressTable;  // (g, splice position, 1..2, fibre 1..4, case 1..L), 292
 
   // ---- governing places and checks of a section ------------------------------------------------
