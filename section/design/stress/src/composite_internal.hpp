@@ -37,6 +37,8 @@ struct PositionRecords {
   std::vector<double> four, slab, bar, shear;
 };
 void read_position_records(int girder, int section, int position, PositionRecords& r);
+// The shear pair record alone.
+void read_shear_record(int girder, int section, int position, std::vector<double>& shear);
 
 // Code of a case after the slab-tension switch: case + 10 when a slab value of the case
 // exceeds the threshold.

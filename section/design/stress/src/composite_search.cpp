@@ -47,6 +47,16 @@ void read_position_records(int girder, int section, int position, PositionRecord
   }
 }
 
+void read_shear_record(int girder, int section, int position, std::vector<double>& shear) {
+  const auto& t = areas().section_result_area;
+  const int n = areas().design_counts_area.stress_component_count;
+  shear.assign(static_cast<std::size_t>(n) * 2, 0.0);
+  for (int k = 1; k <= n; ++k)
+    for (int p = 1; p <= 2; ++p)
+      shear[pair_index(k, p)] = position >= 1 ? t.NodeShearStressTable.at(girder, position, p, k)
+                                              : t.PositionShearStressTable.at(girder, section, -position, p, k);
+}
+
 int slab_switched_code(int load_case, std::span<const double> slab_pair) {
   double u = 0.0, l = 0.0;
   sect_combine_slab_pair(load_case, slab_pair, u, l);
@@ -269,14 +279,14 @@ void sect_stress_at_point(std::int32_t kind, std::int32_t edge, std::int32_t gir
 void sect_shear_at_point(std::int32_t point, std::int32_t girder, std::int32_t section, std::int32_t position,
                          std::int32_t load_case, double& tau, double& allowable) {
   const auto& t = areas().section_result_area;
-  composite::PositionRecords rec;
-  composite::read_position_records(girder, section, position, rec);
+  std::vector<double> shear;
+  composite::read_shear_record(girder, section, position, shear);
   allowable = position >= 1 ? t.NodeShearAllowableTable.at(girder, position, point, 1)
                             : t.PositionShearAllowableTable.at(girder, section, -position, point, 1);
   if (load_case != all_cases)
-    sect_combine_stress(point, load_case, rec.shear, tau);
+    sect_combine_stress(point, load_case, shear, tau);
   else
-    tau = governing_shear(point, rec.shear, composite::layout());
+    tau = governing_shear(point, shear, composite::layout());
 }
 
 void sect_shear_at_location(std::int32_t point, std::int32_t girder, std::int32_t section, std::int32_t location,
