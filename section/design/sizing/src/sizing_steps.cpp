@@ -175,9 +175,12 @@ bool fixed_plate(std::int32_t g, std::int32_t s, std::int32_t plate) {
   return t.in_bounds({g, s, plate}) && begins_with(t(g, s, plate).view(), "固定"_sj);
 }
 
-// Section s counts as a rigid zone when the driver's section flags mark it.
+// RigidZoneSectionTable (g, s), -1 for a rigid-zone section: the driver's section flags, which
+// have no named field yet.
+constexpr std::int32_t rigid_zone_section_table = 209;
+
 bool rigid_zone(std::int32_t g, std::int32_t s) {
-  WorkArray& flags = areas().work_array_area(209);
+  WorkArray& flags = areas().work_array_area(rigid_zone_section_table);
   if (!flags.allocated || g < 1 || s < 1 || g > flags.extent[0] || s > flags.extent[1]) return false;
   return (flags.integer(g, s) & 1) != 0;
 }

@@ -272,6 +272,8 @@ class StepWalkTest : public ChecksTest {
     return std::string(trim_right(areas().main_girder_model_area.plate_decision_text(g, s, plate).view()));
   }
   std::vector<ResizeCall> calls;
+  bool calls_changed_ = false;
+  int resizes_ = 0;
 };
 
 TEST_F(StepWalkTest, SampleUpperFlangeStepOfOneMillimetreIsRemovedAndTheSectionResized) {
@@ -365,6 +367,28 @@ TEST_F(StepWalkTest, AStoppedResizingEndsTheWalkAndRestoresTheSwitches) {
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_TRUE(changed);
   EXPECT_EQ(areas().run_control_area.automatic_section, 0);
+  EXPECT_FALSE(areas().section_sizing_state_area.ThicknessRecheckSwitch);
+}
+
+TEST_F(StepWalkTest, AWalkThatNeverSettlesStopsAtItsChangeLimit) {
+  plate_model({{20, 21, 20}}, {{20, 20, 20}});
+  start("answer ok", true);
+  // A sizing that always thins the flange again would make the walk go on for ever.
+  const SectionSizingOutcome o = sec_check_thickness_steps(0, calls_changed_, [this](std::int32_t, bool, bool,
+                                                                                    std::int32_t g, std::int32_t s) {
+    ++resizes_;
+    areas().main_girder_model_area.upper_flange_thickness(g, s, 1) = 0.020;
+    areas().main_girder_model_area.upper_flange_thickness(g, s, 2) = 0.020;
+    return SectionSizingOutcome{};
+  });
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(resizes_, 10000);
+  EXPECT_NE(o.reason.find("girder G1, section SEC1"), std::string::npos) << o.reason;
+  EXPECT_TRUE(transcript_has("message-box"));
+  const std::vector<std::string> lines = listing();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), sj("             主桁 =         G1  断面     =      SEC1"));
+  EXPECT_EQ(areas().run_control_area.automatic_section, -1);
   EXPECT_FALSE(areas().section_sizing_state_area.ThicknessRecheckSwitch);
 }
 
