@@ -285,6 +285,7 @@ RecalcServices recalc_built_services() {
     return sec_auto_size_sections(run_code, true, true, g, sct);
   };
   s.post_design_driver = [](std::int32_t, std::int32_t, RecalcDisplay&) -> RecalcOutcome {
+    recalc_list_sections(areas().work_file_unit_area.check_listing_unit);
     drv_stage_not_built("post_design_driver", "設計後処理 (post-design: 継手・板厚差・補剛材・データ更新)");
   };
   return s;

@@ -76,6 +76,19 @@ void recalc_unify_grouped_girders();
 // from the panel's cubics, the other four linear between the panel's end values.
 std::array<double, 6> recalc_forces_in_panel(std::int32_t g, std::int32_t p, std::int32_t c, double d);
 
+// The stress of a flange (1 upper, 2 lower) at the governing place and set the sizing recorded
+// (place -1 start, -2 end, -3 check point, above 0 a girder point), with its allowable.
+struct RecalcFlangeCheck {
+  bool found = false;
+  std::int32_t place = 0, set = 0;
+  double sigma_nmm2 = 0.0, allowable_nmm2 = 0.0;
+};
+RecalcFlangeCheck recalc_governing_flange_stress(std::int32_t girder, std::int32_t section, std::int32_t flange);
+// One line per section of every designed girder on the unit: plates (mm, grade) and both
+// flanges' governing stress with its allowable. Written before the stop at the post-design
+// steps, which are not built yet.
+void recalc_list_sections(int unit);
+
 // ---- the calculation-condition dialog ----------------------------------------------------------
 platform::DialogTemplate condition_dialog_template();
 // Fills every control from the settings.

@@ -1,0 +1,232 @@
+// The passes of the recalculation with the sizing and the post-design steps replaced by
+// recorders: order of the sections, non-convergence messages, widened flanges, the second
+// pass of grouped girders and the check listing of each pass.
+#include "recalc_fixture.hpp"
+
+namespace kavo::section {
+namespace {
+
+using testing::RecalcTest;
+
+struct Recorder {
+  std::vector<std::pair<int, int>> sized;  // (girder, section)
+  std::vector<std::int32_t> automatic_section_seen;
+  int post_design_calls = 0;
+  std::function<void(int g, int s, int call)> on_size;
+  RecalcServices services() {
+    RecalcServices s;
+    s.size_section = [this](std::int32_t, std::int32_t g, std::int32_t sct) {
+      sized.emplace_back(g, sct);
+      automatic_section_seen.push_back(areas().run_control_area.automatic_section);
+      if (on_size) on_size(g, sct, static_cast<int>(sized.size()));
+      return SectionSizingOutcome{};
+    };
+    s.post_design_driver = [this](std::int32_t, std::int32_t, RecalcDisplay&) {
+      ++post_design_calls;
+      return RecalcOutcome{};
+    };
+    return s;
+  }
+};
+
+TEST_F(RecalcTest, NonConvergedSectionsShowThreeMessagesInTheDesignRunAndEndAfterThePass) {
+  build_model(2);
+  auto& a = areas();
+  a.main_girder_model_area.groups_given = true;
+  a.main_girder_model_area.girder_group(1, 2) = a.main_girder_model_area.girder_group(2, 1) = 1;
+  RecalcDisplay display;
+  for (bool design_run : {true, false}) {
+    start("");
+    Recorder rec;
+    rec.on_size = [](int, int, int) { areas().section_sizing_state_area.DesignFailedFlag = true; };
+    a.section_sizing_state_area.design_run_active = design_run;
+    ASSERT_TRUE(result_recalculate(1, display, rec.services()).ok());
+    EXPECT_EQ(a.section_sizing_state_area.nonconvergence_warning_count, 4);
+    EXPECT_EQ(transcript_count("注意! (最大３回まで警告します)"), design_run ? 3 : 0);
+    EXPECT_EQ(transcript_count("主桁 = G2;  断面 = SEC1 "), design_run ? 1 : 0);
+    EXPECT_EQ(rec.post_design_calls, 1) << "no second pass after a non-converged section";
+    EXPECT_EQ(rec.sized.size(), 4u);
+  }
+}
+
+TEST_F(RecalcTest, RuleTextsRestartFromTheInputMinimumUnlessFixed) {
+  build_model();
+  auto& m = areas().main_girder_model_area;
+  m.plate_decision_text(1, 1, 1) = "応力度"_sj;
+  m.plate_decision_text(1, 1, 2) = "固定"_sj;
+  std::vector<std::string> seen;
+  Recorder rec;
+  rec.on_size = [&](int g, int s, int) {
+    if (g == 1 && s == 1) seen = {m.plate_decision_text(1, 1, 1).trimmed_str(), m.plate_decision_text(1, 1, 2).trimmed_str()};
+  };
+  RecalcDisplay display;
+  ASSERT_TRUE(result_recalculate(0, display, rec.services()).ok());
+  EXPECT_EQ(seen, (std::vector<std::string>{"入力最小板厚"_sj, "固定"_sj}));
+  // With automatic sizing off the plates are only checked: their texts stay.
+  areas().run_control_area.automatic_section = 0;
+  m.plate_decision_text(1, 1, 1) = "応力度"_sj;
+  ASSERT_TRUE(result_recalculate(0, display, rec.services()).ok());
+  EXPECT_EQ(seen[0], "応力度"_sj);
+}
+
+TEST_F(RecalcTest, AWidenedFlangeGoesToTheWholeGirderWhichIsSizedAgain) {
+  for (const bool same_in_girder : {true, false}) {
+    build_model();
+    auto& a = areas();
+    a.run_control_area.same_in_a_girder_when_width_changed = same_in_girder ? -1 : 0;
+    a.main_girder_model_area.section_count(1) = 3;
+    Recorder rec;
+    rec.on_size = [](int, int s, int call) {
+      if (s == 1 && call == 1) areas().section_sizing_state_area.flangeRuleCarryValues[0] = 0.5;
+    };
+    RecalcDisplay display;
+    ASSERT_TRUE(result_recalculate(0, display, rec.services()).ok());
+    const auto& m = a.main_girder_model_area;
+    if (same_in_girder) {
+      // Stopped at the widened section, the girder starts again with the width everywhere.
+      EXPECT_EQ(rec.sized, (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}, {1, 2}, {1, 3}}));
+      for (int s = 1; s <= 3; ++s)
+        for (int e = 1; e <= 2; ++e) EXPECT_DOUBLE_EQ(m.upper_flange_width(1, s, e), 0.5) << s;
+      EXPECT_DOUBLE_EQ(m.lower_flange_width(1, 2, 1), 0.4);
+    } else {
+      EXPECT_EQ(rec.sized, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+      EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 2, 1), 0.4);
+    }
+  }
+}
+
+TEST_F(RecalcTest, AGirderThatKeepsWideningStopsWithItsName) {
+  build_model();
+  auto& a = areas();
+  a.run_control_area.same_in_a_girder_when_width_changed = -1;
+  Recorder rec;
+  rec.on_size = [](int, int, int call) { areas().section_sizing_state_area.flangeRuleCarryValues[1] = 0.4 + call; };
+  RecalcDisplay display;
+  const RecalcOutcome o = result_recalculate(0, display, rec.services());
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.reason.find("G1"), std::string::npos) << o.reason;
+  EXPECT_EQ(rec.post_design_calls, 0);
+}
+
+TEST_F(RecalcTest, GroupedGirdersAreUnifiedAndCheckedInASecondPass) {
+  build_model(2);
+  auto& a = areas();
+  auto& m = a.main_girder_model_area;
+  m.groups_given = true;
+  m.girder_group(1, 2) = m.girder_group(2, 1) = 1;
+  m.upper_flange_width(2, 1, 1) = 0.32, m.upper_flange_width(2, 1, 2) = 0.33;
+  m.upper_flange_width(1, 1, 1) = 0.30;
+  a.run_control_area.automatic_splice = -1;
+  Recorder rec;
+  rec.on_size = [](int, int, int call) {
+    if (call == 5) areas().run_control_area.automatic_splice = 0;  // changed in the second pass
+  };
+  RecalcDisplay display;
+  ASSERT_TRUE(result_recalculate(1, display, rec.services()).ok());
+  EXPECT_EQ(rec.post_design_calls, 2);
+  ASSERT_EQ(rec.sized.size(), 8u);
+  EXPECT_EQ(rec.automatic_section_seen[0], -1);
+  EXPECT_EQ(rec.automatic_section_seen[4], 0) << "the second pass only checks";
+  EXPECT_EQ(a.run_control_area.automatic_section, -1);
+  EXPECT_EQ(a.run_control_area.automatic_splice, -1);
+  EXPECT_TRUE(a.section_sizing_state_area.askOpenCheckListing);
+  EXPECT_TRUE(a.command_flag_area.redesign_cross_members_next);
+  // Equal grades: the smaller start width takes both widths of the other girder.
+  EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 1, 1), 0.32);
+  EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 1, 2), 0.33);
+
+  // A restart request ends the recalculation after the first pass.
+  rec = Recorder{};
+  Recorder* r = &rec;
+  RecalcServices s = rec.services();
+  s.post_design_driver = [r](std::int32_t, std::int32_t, RecalcDisplay&) {
+    ++r->post_design_calls;
+    areas().design_driver_area.recalc_request = 100;
+    return RecalcOutcome{};
+  };
+  ASSERT_TRUE(result_recalculate(0, display, s).ok());
+  EXPECT_EQ(rec.post_design_calls, 1);
+}
+
+TEST_F(RecalcTest, UnifyingTakesThePlatesOfTheStrongerUpperFlangeOnlyWhenTheOtherGradesAgree) {
+  struct Case {
+    const char* name;
+    const char* upper1;
+    const char* upper2;
+    const char* lower1;
+    const char* lower2;
+    bool girder1_takes;  // girder 1 gets the plates and grades of girder 2
+    bool unchanged;
+  };
+  const Case cases[] = {
+      {"SM400 upper takes all of SM490Y", "SM400", "SM490Y", "SM400", "SM400", true, false},
+      {"the other way round", "SM490Y", "SM400", "SM400", "SM400", false, false},
+      {"lower flange of the higher class", "SM400", "SM490Y", "SM490Y", "SM400", false, true},
+  };
+  for (const Case& c : cases) {
+    build_model(2);
+    auto& m = areas().main_girder_model_area;
+    m.girder_group(1, 2) = 1;
+    m.upper_flange_material(1, 1) = c.upper1, m.upper_flange_material(2, 1) = c.upper2;
+    m.lower_flange_material(1, 1) = c.lower1, m.lower_flange_material(2, 1) = c.lower2;
+    m.upper_flange_thickness(1, 1, 1) = 0.011, m.upper_flange_thickness(2, 1, 1) = 0.022;
+    m.web_plate_thickness(1, 1, 1, 2) = 0.013, m.web_plate_thickness(2, 1, 1, 2) = 0.026;
+    recalc_unify_grouped_girders();
+    if (c.unchanged) {
+      EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 1, 1), 0.011) << c.name;
+      EXPECT_DOUBLE_EQ(m.upper_flange_thickness(2, 1, 1), 0.022) << c.name;
+      continue;
+    }
+    const int to = c.girder1_takes ? 1 : 2, from = c.girder1_takes ? 2 : 1;
+    EXPECT_DOUBLE_EQ(m.upper_flange_thickness(to, 1, 1), m.upper_flange_thickness(from, 1, 1)) << c.name;
+    EXPECT_DOUBLE_EQ(m.web_plate_thickness(to, 1, 1, 2), m.web_plate_thickness(from, 1, 1, 2)) << c.name;
+    EXPECT_TRUE(m.upper_flange_material(to, 1) == m.upper_flange_material(from, 1)) << c.name;
+    EXPECT_DOUBLE_EQ(m.upper_flange_thickness(from, 1, 1), c.girder1_takes ? 0.022 : 0.011) << c.name;
+  }
+  // Grouped girders with different section counts are left as they are.
+  build_model(2);
+  auto& m = areas().main_girder_model_area;
+  m.girder_group(1, 2) = 1;
+  m.section_count(2) = 1;
+  m.upper_flange_width(1, 1, 1) = 0.30;
+  recalc_unify_grouped_girders();
+  EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 1, 1), 0.30);
+}
+
+TEST_F(RecalcTest, EachPassReplacesTheChecksOfTheOneBeforeAndKeepsTheInputFindings) {
+  build_model(2);
+  auto& a = areas();
+  a.main_girder_model_area.groups_given = true;
+  a.main_girder_model_area.girder_group(1, 2) = 1;
+  const auto listing = open_check_listing();
+  runtime_->units().write_line(1003, " Warning: an input finding");
+  Recorder rec;
+  rec.on_size = [this](int g, int s, int call) {
+    runtime_->units().write_line(1003, " pass line " + std::to_string(call <= 4 ? 1 : 2) + " " +
+                                                    std::to_string(g) + std::to_string(s));
+  };
+  RecalcDisplay display;
+  ASSERT_TRUE(result_recalculate(1, display, rec.services()).ok());
+  runtime_->units().flush(1003);
+  const std::string text = read(listing);
+  EXPECT_NE(text.find(" Warning: an input finding"), std::string::npos) << text;
+  EXPECT_EQ(text.find(" pass line 1"), std::string::npos) << text;
+  EXPECT_NE(text.find(" pass line 2 22"), std::string::npos) << text;
+}
+
+TEST_F(RecalcTest, ASizingStopEndsTheRecalculationWithItsStatusAndRestoresTheSwitches) {
+  build_model();
+  auto& a = areas();
+  RecalcServices s = Recorder{}.services();
+  s.size_section = [](std::int32_t, std::int32_t, std::int32_t) {
+    return SectionSizingOutcome{1, "no convergence in G1 SEC1"};
+  };
+  RecalcDisplay display;
+  const RecalcOutcome o = result_recalculate(1, display, s);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.reason, "no convergence in G1 SEC1");
+  EXPECT_EQ(a.run_control_area.automatic_section, -1);
+}
+
+}  // namespace
+}  // namespace kavo::section
