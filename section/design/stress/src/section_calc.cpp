@@ -103,19 +103,16 @@ SectionSizingOutcome plate_girder_position(SectionCalcArgs& a, IPlates& p) {
     }
     case position_girder_point:
     case position_girder_point_iy: {
+      // A plate girder has one web line: its sizes at the point are those of side 1.
       const std::int32_t pt = a.point;
       const std::int32_t b1 = pt <= first ? 1 : get(m.vstiff_count, 0, g, pt - 1, 1) + 1;
       p = stiffener_plate(pt, b1, 1);
-      const std::int32_t b2 = pt <= first ? 1 : get(m.vstiff_count, 0, g, pt - 1, 2) + 1;
-      const IPlates p2 = stiffener_plate(pt, b2, 2);
-      // A plate girder has one web; its second-web entries may be left empty.
-      if (p2.t_u > 0) p.t_u = 0.5 * p.t_u + 0.5 * p2.t_u;
-      if (p2.t_l > 0) p.t_l = 0.5 * p.t_l + 0.5 * p2.t_l;
       return {};
     }
     case position_sub_panel: {
-      const std::int32_t n = std::max(1, a.sub_panel), e = a.side == 2 ? 2 : 1;
-      p = stiffener_plate(a.point + 1, n, e);
+      // The sub-panels of the single web; the side only places the results.
+      const std::int32_t n = std::max(1, a.sub_panel);
+      p = stiffener_plate(a.point + 1, n, 1);
       return {};
     }
     case position_joint_side: {

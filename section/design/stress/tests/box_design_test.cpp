@@ -1,0 +1,123 @@
+// The box-girder plate design loop. Its section calculation of a box make-up waits for the
+// web-line cuts and the flange sub-panels, so the loop's passes are run here on the plate
+// girder of the sizing tests (its section calculation is complete), with the two webs of the
+// loop given the same plates; the box girder itself must stop cleanly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "box_design_internal.hpp"
+#include "kavo/cp932.hpp"
+#include "kavo/section/design/stress_section.hpp"
+#include "sizing_loop_fixture.hpp"
+
+namespace kavo::section {
+namespace {
+
+class BoxDesignTest : public testing::SizingFixture {
+ protected:
+  // Web 2 as web 1, so that the loop's two webs are alike.
+  void twin_webs() {
+    auto& M = m();
+    for (int slot = 1; slot <= 4; ++slot) {
+      M.web_plate_thickness(1, 1, 2, slot) = M.web_plate_thickness(1, 1, 1, slot);
+      M.section_web_height(1, 1, 2, slot) = M.section_web_height(1, 1, 1, slot);
+    }
+  }
+  struct Plates {
+    double ut, lt, w1, w2;
+    bool operator==(const Plates&) const = default;
+  };
+  Plates plates() {
+    return {m().upper_flange_thickness(1, 1, 1), m().lower_flange_thickness(1, 1, 1), m().web_plate_thickness(1, 1, 1, 1),
+            m().web_plate_thickness(1, 1, 2, 1)};
+  }
+};
+
+TEST_F(BoxDesignTest, PassesSettleAndRecordTheGoverningPlaces) {
+  build();
+  twin_webs();
+  const SectionSizingOutcome out = stress_detail::box_design_loop(0, true, true, 1, 1, {});
+  ASSERT_TRUE(out.ok()) << out.reason;
+  EXPECT_FALSE(areas().section_sizing_state_area.DesignFailedFlag);
+  // The upper flange governs where its stress is largest; the place is a position or a node.
+  const int place = r().FlangeGoverningPlaceTable(1, 1, 1);
+  EXPECT_TRUE(place == -1 || place == -2 || place == -3 || (place >= 1 && place <= 3)) << place;
+  // Every settled flange keeps its stress within the allowable less the margin.
+  for (int f = 1; f <= 2; ++f) {
+    const int pl = r().FlangeGoverningPlaceTable(1, 1, f), set = r().FlangeGoverningSetTable(1, 1, f);
+    ASSERT_GE(set, 1);
+    const double sigma = pl < 0 ? r().PositionSteelStressTable(1, 1, -pl, f, set) : r().NodeSteelStressTable(1, pl, f, set);
+    const double sigma_a =
+        pl < 0 ? r().PositionCaseAllowableTable(1, 1, -pl, f, set) : r().NodeCaseAllowableTable(1, pl, f, set);
+    EXPECT_LE(std::fabs(sigma), sigma_a + 1e-9) << "flange " << f;
+  }
+  // Both webs got a check text and a required thickness; the webs stay alike.
+  for (int w = 1; w <= 2; ++w) {
+    EXPECT_NE(r().StiffenerCheckTextTable(1, 1, w).trimmed().substr(0, 3), "") << w;
+    EXPECT_GT(r().RequiredWebThicknessTable(1, 1, 1, w), 0) << w;
+  }
+  EXPECT_DOUBLE_EQ(m().web_plate_thickness(1, 1, 1, 1), m().web_plate_thickness(1, 1, 2, 1));
+
+  // A second run on its own result changes nothing.
+  const Plates first = plates();
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  EXPECT_EQ(plates(), first);
+}
+
+TEST_F(BoxDesignTest, ShearThickensBothAlikeWebsOrOnlyTheFreeOne) {
+  // tau = 3500 kN / (2.3 m x 12 mm) = 126.8 N/mm2 > 120: at least 13 mm are needed.
+  build(-7969, 3500);
+  twin_webs();
+  rc().thick_1mm_size_no_market_size = -1;
+  m().web_thickness_limit(1, 1) = 20;
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  EXPECT_GE(m().web_plate_thickness(1, 1, 1, 1), 0.013 - 1e-9);
+  EXPECT_DOUBLE_EQ(m().web_plate_thickness(1, 1, 1, 1), m().web_plate_thickness(1, 1, 2, 1));
+  EXPECT_DOUBLE_EQ(m().web_plate_thickness(1, 1, 2, 2), m().web_plate_thickness(1, 1, 2, 1));
+  EXPECT_FALSE(m().plate_decision_text(1, 1, 3).blank());
+
+  // Web 1 fixed: only web 2 is raised, here up to its cap, and only its text changes.
+  build(-7969, 3500);
+  twin_webs();
+  rc().thick_1mm_size_no_market_size = -1;
+  m().web_thickness_limit(1, 1) = 20;
+  m().plate_decision_text(1, 1, 3) = FixedText<256>("固定"_sj);
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), 0.012, 1e-12);
+  EXPECT_EQ(m().plate_decision_text(1, 1, 3).trimmed(), "固定"_sj);
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 2, 1), 0.020, 1e-9);
+  EXPECT_EQ(m().plate_decision_text(1, 1, 4).trimmed(), "せん断応力度"_sj);
+}
+
+TEST_F(BoxDesignTest, PassLimitStopsWithStatusOneNamingGirderAndSection) {
+  // A shear no web can carry within the passes: each pass adds 1 mm to both webs.
+  build(-7969, 1e7, "answer ok\n");
+  twin_webs();
+  rc().thick_1mm_size_no_market_size = -1;
+  m().web_thickness_limit(1, 1) = 1e6;
+  const SectionSizingOutcome out = sect_design_plates(0, true, true, 1, 1);
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.reason.find("girder 1, section 1"), std::string::npos) << out.reason;
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), 0.012 + sizing_pass_limit * 0.001, 1e-6);
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 2, 1), 0.012 + sizing_pass_limit * 0.001, 1e-6);
+  EXPECT_EQ(m().plate_decision_text(1, 1, 4).trimmed(), "せん断応力度"_sj);
+  const std::string text = listing();
+  EXPECT_NE(text.find("主桁名：G1"), std::string::npos) << text;
+  EXPECT_NE(text.find("断面名：SEC4"), std::string::npos) << text;
+}
+
+TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
+  build();
+  twin_webs();
+  m().girder_section_code(1) = 2;
+  const Plates before = plates();
+  const SectionSizingOutcome out = sect_design_plates(1, true, true, 1, 1);
+  EXPECT_EQ(out.status, 5);
+  EXPECT_NE(out.reason.find("girder_subpanel_stiffener_values"), std::string::npos) << out.reason;
+  EXPECT_EQ(plates(), before);
+}
+
+}  // namespace
+}  // namespace kavo::section
