@@ -1,5 +1,6 @@
 // The calculation-report command: from the output selection to the closing lines.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kavo/cp932.hpp"
@@ -190,9 +191,24 @@ struct Driver {
 
 }  // namespace
 
+namespace {
+
+// Set by the program before its threads start and only read after; it belongs to the program.
+std::function<int(std::int32_t)>& registered_recalculation() {
+  static std::function<int(std::int32_t)> recalculate;
+  return recalculate;
+}
+
+}  // namespace
+
+void rtf_set_recalculation(std::function<int(std::int32_t mode)> recalculate) {
+  registered_recalculation() = std::move(recalculate);
+}
+
 ReportServices default_report_services() {
   ReportServices s;
   s.output_dialog = rtf_run_output_dialog;
+  s.recalculate = registered_recalculation();
   // Mode -2: the cross-beam program writes its report part and ends (RESULT_TEMP).
   s.launch_cross_program = [] { return launch_cross_program(false, -2); };
   return s;

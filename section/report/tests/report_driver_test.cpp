@@ -249,6 +249,20 @@ TEST(ReportDriver, UnbuiltRecalculationIsAlsoWrittenToTheCheckListing) {
             std::string::npos);
 }
 
+TEST(ReportDriver, RegisteredRecalculationRunsBeforeOutputAndItsFailureEndsTheReport) {
+  Bridge b("dialog check 1301 on\ndialog press 1269\n");
+  std::vector<std::int32_t> modes;
+  rtf_set_recalculation([&modes](std::int32_t mode) {
+    modes.push_back(mode);
+    return 1;
+  });
+  const int status = rtf_write_calc_report(FixedText<20>{}, default_report_services());
+  rtf_set_recalculation({});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(modes, std::vector<std::int32_t>{0});
+  EXPECT_FALSE(default_report_services().recalculate) << "unregistered again";
+}
+
 // The catalogue: positions and titles as the output dialog numbers the chapters.
 TEST(ReportCatalogue, OrderAndTitles) {
   EXPECT_EQ(report_chapter_order(),

@@ -3,7 +3,9 @@
 #include "kavo/platform/runtime.hpp"
 #include "kavo/section/datafile/save_design_input.hpp"
 #include "kavo/section/design/drv_driver.hpp"
+#include "kavo/section/design/recalc.hpp"
 #include "kavo/section/design/results_reading.hpp"
+#include "kavo/section/report/report_driver.hpp"
 #include "kavo/section/shell/design_stages.hpp"
 #include "kavo/section/shell/shell.hpp"
 
@@ -31,6 +33,8 @@ kavo::section::stages::DesignStageTable design_stages() {
 
 int main(int argc, char** argv) {
   kavo::section::stages::register_design_stages(design_stages());
+  kavo::section::rtf_set_recalculation(
+      [](std::int32_t mode) { return kavo::section::result_recalculate_for_report(mode); });
   kavo::platform::ProgramHooks hooks;
   hooks.name = "VORN5_W_GIRDER_SECTION_Win32";
   hooks.build_menus = [] { return kavo::section::shell_build_menus(); };

@@ -21,9 +21,13 @@ struct ReportServices {
   int stringers = 0, brackets = 0;
 };
 
-// The services built today: the output dialog and the cross-beam program's start through the
-// shell's launcher; the recalculation follows when its stage lands.
+// The services built today: the output dialog, the cross-beam program's start through the
+// shell's launcher, and the recalculation the program registered (none until it does).
 ReportServices default_report_services();
+
+// The recalculation before output ("再計算後出力"), registered by the program at start-up: the
+// report does not link the design stages. Returns the recalculation's exit status.
+void rtf_set_recalculation(std::function<int(std::int32_t mode)> recalculate);
 
 // The command as the result loops and the design driver call it; the status as below.
 int rtf_write_calc_report(std::int32_t& context1, const FixedText<20>& case_label, std::int32_t& context2,
