@@ -445,12 +445,11 @@ double combined_at(const SizingLoop& L, int place, int edge, int set) {
                    : get0(L.r.NodeCaseCombinedTable, L.g, place, edge, set);
 }
 
-struct RuleResult {
-  bool failed = false, material_change = false, continuing = false;
-};
+}  // namespace
 
-// 9b / 12c: one step of the flange rule with the section's plates, written back.
-RuleResult flange_rule(SizingLoop& L, std::int32_t check_mode, const std::array<double, 2>& margins,
+// 9b / 12c: one step of the flange rule with the section's plates, written back (the
+// composite loop takes the same step).
+RuleResult sizing_detail::flange_rule(SizingLoop& L, std::int32_t check_mode, const std::array<double, 2>& margins,
                        std::array<std::int32_t, 2>& continuation) {
   auto& m = L.m;
   auto& r = L.r;
@@ -467,7 +466,9 @@ RuleResult flange_rule(SizingLoop& L, std::int32_t check_mode, const std::array<
   const std::array<std::int32_t, 4> minimum{
       geti(r.FlangeMinimumThicknessTable, g, s, 1, 1), geti(r.FlangeMinimumThicknessTable, g, s, 2, 1),
       geti(r.FlangeMinimumThicknessTable, g, s, 1, 2), geti(r.FlangeMinimumThicknessTable, g, s, 2, 2)};
-  sec_flange_thickness_rule(L.rc.width_of_flg_is_fixed != 0, false, 0, check_mode, L.pass_cell, L.rule_work, failure,
+  // A box girder (section code 2) takes the box flange rules.
+  sec_flange_thickness_rule(L.rc.width_of_flg_is_fixed != 0, false, geti(m.girder_section_code, g) == 2 ? 1 : 0,
+                            check_mode, L.pass_cell, L.rule_work, failure,
                             texts, material_change, state.flangeRuleCarryValues[0], state.flangeRuleCarryValues[1],
                             L.rc.sm490_is_not_used_for_autoselect != 0, L.rc.t_change_type.view(), L.max_thickness_mm,
                             L.max_width_mm, ug, lg, wg, L.rc.min_flg_thickness_mm, L.design_u, L.design_l, L.one_mm(),
@@ -491,7 +492,7 @@ RuleResult flange_rule(SizingLoop& L, std::int32_t check_mode, const std::array<
 }
 
 // 10. The progress line of the design run.
-void progress_line(const SizingLoop& L) {
+void sizing_detail::progress_line(const SizingLoop& L) {
   auto& rt = platform::rt();
   const int unit = L.a.run_state_area.text_window_unit;
   if (unit <= 0) return;
@@ -502,6 +503,8 @@ void progress_line(const SizingLoop& L) {
                                     L.m.upper_flange_width(L.g, L.s, 1), L.m.upper_flange_thickness(L.g, L.s, 1),
                                     L.m.lower_flange_width(L.g, L.s, 1), L.m.lower_flange_thickness(L.g, L.s, 1)));
 }
+
+namespace {
 
 // 11. Governing web places.
 void web_governing(SizingLoop& L) {

@@ -9,9 +9,7 @@
 
 #include "box_design_internal.hpp"
 #include "kavo/cp932.hpp"
-#include "kavo/listio.hpp"
 #include "kavo/materials/proportions.hpp"
-#include "kavo/platform/runtime.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/sizing_helpers.hpp"
 #include "kavo/section/design/sizing_rules.hpp"
@@ -162,59 +160,6 @@ std::array<bool, 2> shear_failures(const BoxPass& P) {
   return out;
 }
 
-struct RuleOutcome {
-  bool failed = false, material_change = false, continuing = false;
-};
-
-// 7b / 10: one step of the flange rule (box rules) with the section's plates, written back.
-RuleOutcome flange_rule(SizingLoop& L, std::int32_t check_kind, const std::array<double, 2>& margins,
-                        std::array<std::int32_t, 2>& continuation) {
-  auto& m = L.m;
-  auto& state = L.a.section_sizing_state_area;
-  const int g = L.g, s = L.s;
-  std::int32_t failure = 0, material_change = 0;
-  std::array<FixedText<256>, 2> texts{m.plate_decision_text(g, s, 1), m.plate_decision_text(g, s, 2)};
-  FixedText<20> ug = m.upper_flange_material(g, s), lg = m.lower_flange_material(g, s), wg = m.web_material(g, s);
-  const std::array<double, 2> web{get0(m.web_plate_thickness, g, s, 1, 1), get0(m.web_plate_thickness, g, s, 1, 2)};
-  std::array<double, 2> uw{m.upper_flange_width(g, s, 1), m.upper_flange_width(g, s, 2)};
-  std::array<double, 2> lw{m.lower_flange_width(g, s, 1), m.lower_flange_width(g, s, 2)};
-  std::array<double, 2> ut{m.upper_flange_thickness(g, s, 1), m.upper_flange_thickness(g, s, 2)};
-  std::array<double, 2> lt{m.lower_flange_thickness(g, s, 1), m.lower_flange_thickness(g, s, 2)};
-  const auto& r = L.r;
-  const std::array<std::int32_t, 4> minimum{
-      geti(r.FlangeMinimumThicknessTable, g, s, 1, 1), geti(r.FlangeMinimumThicknessTable, g, s, 2, 1),
-      geti(r.FlangeMinimumThicknessTable, g, s, 1, 2), geti(r.FlangeMinimumThicknessTable, g, s, 2, 2)};
-  const std::array<std::int32_t, 2> no_width_limit{0, 0};
-  sec_flange_thickness_rule(L.rc.width_of_flg_is_fixed != 0, false, 1, check_kind, L.pass_cell, L.rule_work, failure,
-                            texts, material_change, state.flangeRuleCarryValues[0], state.flangeRuleCarryValues[1],
-                            L.rc.sm490_is_not_used_for_autoselect != 0, L.rc.t_change_type.view(), L.max_thickness_mm,
-                            no_width_limit, ug, lg, wg, L.rc.min_flg_thickness_mm, L.design_u, L.design_l, L.one_mm(),
-                            margins, continuation, web, uw, lw, ut, lt, minimum);
-  m.plate_decision_text(g, s, 1) = texts[0];
-  m.plate_decision_text(g, s, 2) = texts[1];
-  m.upper_flange_material(g, s) = ug;
-  m.lower_flange_material(g, s) = lg;
-  m.web_material(g, s) = wg;
-  for (int k = 1; k <= 2; ++k) {
-    m.upper_flange_width(g, s, k) = uw[static_cast<std::size_t>(k - 1)];
-    m.lower_flange_width(g, s, k) = lw[static_cast<std::size_t>(k - 1)];
-    m.upper_flange_thickness(g, s, k) = ut[static_cast<std::size_t>(k - 1)];
-    m.lower_flange_thickness(g, s, k) = lt[static_cast<std::size_t>(k - 1)];
-  }
-  return {failure != 0, material_change != 0, continuation[0] != 0 || continuation[1] != 0};
-}
-
-void progress_line(const SizingLoop& L) {
-  const int unit = L.a.run_state_area.text_window_unit;
-  if (unit <= 0) return;
-  auto& rt = platform::rt();
-  rt.set_text_position(unit, 8, 2);
-  rt.units().write_line(unit, "実行前ファイル [ *.ZOZ ] は [ *_計算結果\\*.ZOZ_修正前 ] にバックアップしていました．"_sj);
-  rt.units().write_line(unit, list_write(std::string_view(" i_GIRDER, i_SECTION, i_STEP="), L.g, L.s, L.step,
-                                         L.m.upper_flange_width(L.g, L.s, 1), L.m.upper_flange_thickness(L.g, L.s, 1),
-                                         L.m.lower_flange_width(L.g, L.s, 1), L.m.lower_flange_thickness(L.g, L.s, 1)));
-}
-
 // 9: governing shear and combined-stress places of each web.
 void web_governing(const SizingLoop& L) {
   auto& r = L.r;
@@ -246,16 +191,10 @@ void web_governing(const SizingLoop& L) {
   }
 }
 
-// The limit of the combined ratio: 1.2 less the margin's share; an allowable at or below zero
-// has no share (it is reported where it is formed, never divided by).
-double combined_limit(double sigma_room, double sigma_a) {
-  return sigma_a > 1e-6 ? 1.2 - sigma_room * 1.2 / sigma_a : 1.2;
-}
-
 enum class Next { go_on, restart_inner, restart_outer };
 
 // 7c / 10: the flange rule's answer as the next step of the loop.
-Next after_rule(BoxPass& P, const RuleOutcome& r) {
+Next after_rule(BoxPass& P, const sizing_detail::RuleResult& r) {
   if (r.failed) {
     P.L.a.section_sizing_state_area.DesignFailedFlag = true;
     return Next::go_on;
@@ -280,7 +219,7 @@ Next flange_stress_check(BoxPass& P) {
     margin[static_cast<std::size_t>(f - 1)] = L.sigma_room() - sigma_a + std::fabs(sigma);
   }
   if (L.flange_continue[0] == 0 && L.flange_continue[1] == 0) return Next::go_on;
-  return after_rule(P, flange_rule(L, 1, margin, L.flange_continue));
+  return after_rule(P, sizing_detail::flange_rule(L, 1, margin, L.flange_continue));
 }
 
 Next combined_check(BoxPass& P) {
@@ -300,13 +239,17 @@ Next combined_check(BoxPass& P) {
     std::array<double, 2> margin{-1, -1};
     margin[static_cast<std::size_t>(f)] = excess[static_cast<std::size_t>(f)];
     L.combined_continue[static_cast<std::size_t>(1 - f)] = 0;
-    const Next n = after_rule(P, flange_rule(L, 2, margin, L.combined_continue));
+    const Next n = after_rule(P, sizing_detail::flange_rule(L, 2, margin, L.combined_continue));
     if (n != Next::go_on) return n;
   }
   return Next::go_on;
 }
 
 }  // namespace
+
+double combined_limit(double sigma_room, double sigma_a) {
+  return sigma_a > 1e-6 ? 1.2 - sigma_room * 1.2 / sigma_a : 1.2;
+}
 
 SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_design, bool lower_flange_design,
                                      std::int32_t girder, std::int32_t section, const BoxDesignServices& svc) {
@@ -385,7 +328,7 @@ SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_de
       }
     }
     // 8. Progress line.
-    if (L.automatic_section() && upper_flange_design && lower_flange_design && run_code == 1) progress_line(L);
+    if (L.automatic_section() && upper_flange_design && lower_flange_design && run_code == 1) sizing_detail::progress_line(L);
     // 9, 10. Web places and the combined stress.
     web_governing(L);
     if (L.automatic_section()) {

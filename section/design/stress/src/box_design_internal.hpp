@@ -15,6 +15,10 @@ struct BoxDesignServices {
   std::int32_t pass_limit = sizing_pass_limit;
 };
 
+// The limit of a web edge's combined ratio: 1.2 less the stress margin's share of the allowable;
+// an allowable at or below zero has no share (it is reported where it is formed, never divided by).
+double combined_limit(double sigma_room, double sigma_a);
+
 SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_design, bool lower_flange_design,
                                      std::int32_t girder, std::int32_t section, const BoxDesignServices& services);
 

@@ -2,6 +2,7 @@
 // Pieces of the section calculation that the box-girder loop and the tests share.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "kavo/section/report/box_section.hpp"
 
@@ -24,5 +25,26 @@ int i_section_kernel(const IPlates& plates, const FixedText<20>& upper_grade, co
 
 // Factor of a position at distance d along a length; 0 for a length of zero or less.
 double length_factor(double distance, double length);
+
+}  // namespace kavo::section::stress_detail
+
+namespace kavo::section::stress_detail {
+
+// Effective flange widths of a box girder along the girder line. Every girder point q has two
+// widths w1(q), w2(q) (m) and a signed change position c(q) (m): its anchor lies at X(q) with
+// w1(q) when |c(q)| < 1e-6, else at X(q) + c(q) with w2(q). Points run first..last.
+struct EffectiveWidthLine {
+  std::function<double(int q)> station;          // X(q), m
+  std::function<double(int q, int i)> width;     // w_i(q), m
+  std::function<double(int q)> change;           // c(q), m
+  int first = 1, last = 1;
+};
+
+// Width at distance d past point p (first <= p < last): the line between consecutive anchors.
+double box_effective_width_at(const EffectiveWidthLine& line, int p, double d);
+
+// Width at the girder's last point: w1, then w2 of the point, then w1 and w2 of the point
+// before, the first not below 1e-6 (for either flange, so that neither width comes out 0).
+double box_last_point_effective_width(const EffectiveWidthLine& line);
 
 }  // namespace kavo::section::stress_detail

@@ -119,5 +119,16 @@ TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
   EXPECT_EQ(plates(), before);
 }
 
+TEST(BoxDesignLimit, CombinedRatioLimitWithoutDividingByAMissingAllowable) {
+  struct Case {
+    double room, sigma_a, limit;
+  };
+  for (const Case& c : {Case{0, 210, 1.2}, Case{10.5, 210, 1.14}, Case{10, 0, 1.2}, Case{10, -5, 1.2}, Case{10, 1e-7, 1.2}}) {
+    const double l = stress_detail::combined_limit(c.room, c.sigma_a);
+    EXPECT_TRUE(std::isfinite(l));
+    EXPECT_NEAR(l, c.limit, 1e-12) << c.room << " / " << c.sigma_a;
+  }
+}
+
 }  // namespace
 }  // namespace kavo::section
