@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,44 @@ TEST_F(EndToEnd, CommandLineFileRunsTheDesignDriver) {
   EXPECT_TRUE(std::filesystem::exists(root() / "KAVO_SETTING" / "KAVO_INSTALL_FILE.ini"));
 }
 
+// The section lines the run lists before its stop: "G1 SEC1 U 440x 23 SM400 L ... W ... SU σ / σa
+// SL σ / σa". Every section of the sample's four girders is there, its plates within the limits
+// of the sample's [SEC_OPTION_SECTION] (flanges 400-600 x 10-40 mm, webs 9-25 mm), and both
+// flanges within the allowables the sample's generator sized them for: at most the basic
+// allowable of the grade (140 SM400, 210 SM490Y up to 40 mm) and never above the one the run found.
+void check_sized_sections(const std::vector<std::string>& listing) {
+  int sections = 0;
+  for (const std::string& line : listing) {
+    std::istringstream in(line);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    if (t.size() != 22 || t[2] != "U" || t[14] != "SU") continue;
+    ++sections;
+    const std::string where = t[0] + " " + t[1];
+    const auto mm = [](const std::string& w) { return std::stoi(w); };
+    for (int f : {3, 7}) {
+      EXPECT_GE(mm(t[f]), 400) << where;
+      EXPECT_LE(mm(t[f]), 600) << where;
+      EXPECT_GE(mm(t[f + 1]), 10) << where;
+      EXPECT_LE(mm(t[f + 1]), 40) << where;
+    }
+    EXPECT_EQ(t[11], "2300x") << where;
+    EXPECT_GE(mm(t[12]), 9) << where;
+    EXPECT_LE(mm(t[12]), 25) << where;
+    for (int f : {0, 1}) {
+      const std::string& grade = t[f == 0 ? 5 : 9];
+      const double basic = grade == "SM400" ? 140.0 : grade == "SM490Y" ? 210.0 : 0.0;
+      const double sigma = std::stod(t[15 + 4 * f]), allowable = std::stod(t[17 + 4 * f]);
+      EXPECT_GT(basic, 0.0) << where << " grade " << grade;
+      EXPECT_GT(allowable, 0.0) << where;
+      EXPECT_LE(allowable, basic + 0.05) << where;
+      EXPECT_LE(std::fabs(sigma), allowable + 0.05) << where;
+      EXPECT_GT(std::fabs(sigma), 0.5 * allowable) << where << ": sized, not left oversized";
+    }
+  }
+  EXPECT_EQ(sections, 44);
+}
+
 // The sample bridge and broken copies of it, each run headless as a check run. The copies
 // break blocks whose readers run before the first stage that is not built; each ends with
 // the input-error status and the check-listing line of the reader that found the fault.
@@ -103,10 +143,13 @@ TEST_F(EndToEnd, SampleBridgeAndItsBrokenCopiesInACheckRun) {
                                       std::filesystem::u8path("BRIDGE.ZOZ_修正前")));
   EXPECT_EQ(read_file(listing).find("Error"), std::string::npos) << read_file(listing);
   EXPECT_EQ(read_file(listing).find("Warning"), std::string::npos) << read_file(listing);
-  // A design run of it goes on past the input and stops at the first stage that is not built.
+  // A design run of it sizes every section and stops at the first stage that is not built, the
+  // steps after the section design, with the sized sections in the check listing.
   ProgramRun design = run_program({(bridge / "BRIDGE.ZOZ").string(), "RUN"}, "", false);
   EXPECT_EQ(design.status, stages::exit_stage_not_built) << design.err;
   EXPECT_NE(design.err.find("not built"), std::string::npos) << design.err;
+  EXPECT_NE(design.err.find("post_design_driver"), std::string::npos) << design.err;
+  check_sized_sections(read_lines(listing));
 
   struct Broken {
     const char* name;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "drv_test_support.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/section/design/drv_work_arrays.hpp"
+#include "kavo/section/design/recalc.hpp"
 
 namespace kavo::section {
 namespace {
@@ -248,6 +250,32 @@ TEST_F(RunTest, SampleBridgeRunsThroughTheBuiltStagesAndStopsWithItsReason) {
   EXPECT_TRUE(o.end_program);
   EXPECT_EQ(o.code, 5) << o.reason << "\n" << read_file(result("BRIDGE.CHK"));
   EXPECT_NE(o.reason.find("not built"), std::string::npos) << o.reason;
+  // The section calculation ran: it stops at the steps after it.
+  EXPECT_NE(o.reason.find("post_design_driver"), std::string::npos) << o.reason;
+  const auto& a = areas();
+  const auto& m = a.main_girder_model_area;
+  const auto& r = a.section_result_area;
+  // G1 SEC4 (29.375 to 40.625 m) holds the moment peak over the first inner support (point 8,
+  // 35 m): decision point 2 a few mm past it, 5.638 m from the section start, M = -7969 kN m
+  // (stored with the opposite sign).
+  EXPECT_EQ(r.CheckPointNodeTable(1, 4, 2), 8);
+  EXPECT_NEAR(r.CheckPointDistanceTable(1, 4, 2), 5.638, 0.01);
+  EXPECT_NEAR(r.CheckPointForceTable(1, 4, 2, 5), 7969.0, 1.0);
+  // Section 2 of G1 starts 0.625 m past stiffener 3 of panel 2: its boundary moment is the
+  // panel's cubic there, between the member-end moments of that panel.
+  const double start = m.section_force(1, 2, 1, 5), end = m.section_force(1, 2, 1, 11);
+  EXPECT_GT(r.BoundaryForceTable(1, 2, 1, 5), std::max(start, end) - 1e-9 - std::fabs(end - start));
+  EXPECT_LT(std::min(start, end), r.BoundaryForceTable(1, 2, 1, 5) + std::fabs(end - start));
+  // Every section sized, with both flanges within the allowable at their governing place.
+  for (int g = 1; g <= 4; ++g)
+    for (int s = 1; s <= m.section_count(g); ++s)
+      for (int f = 1; f <= 2; ++f) {
+        const RecalcFlangeCheck c = recalc_governing_flange_stress(g, s, f);
+        ASSERT_TRUE(c.found) << g << " " << s << " " << f;
+        EXPECT_LE(std::fabs(c.sigma_nmm2), c.allowable_nmm2 + 1e-6) << g << " " << s << " " << f;
+      }
+  EXPECT_EQ(m.section_count(1), 11);
+  EXPECT_NE(read_file(result("BRIDGE.CHK")).find("  G4        SEC11"), std::string::npos);
 }
 
 TEST_F(RunTest, NoGirderToDesignEndsTheRunWithAnInputError) {
