@@ -163,6 +163,16 @@ double max_of(const Array1<double>& l, std::initializer_list<int> points) {
   return v;
 }
 
+// Section values of one place (state 1, the steel section), m2, m4 and m.
+template <class Set, class... Idx>
+void put_section_values(Set& set, const BoxSectionResults& r, Idx... idx) {
+  put(set.area, r.area_mm2 * 1e-6, idx..., 1);
+  put(set.inertia, r.iy_mm4 * 1e-12, idx..., 1);
+  put(set.lateral_inertia, r.iz_mm4 * 1e-12, idx..., 1);
+  put(set.torsion, r.j_mm4 * 1e-12, idx..., 1);
+  put(set.axis, r.delta_z_mm * 0.001, idx..., 1);
+}
+
 // The results of the kernel into the arguments and the result set of the position kind.
 void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
   auto& rt = areas().section_result_area;
@@ -262,11 +272,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
     case position_check_point: {
       const std::int32_t slot = a.kind == position_section_end ? a.slot : a.slot + a.check_point - 1;
       auto& set = rt.SectionPointResultSet;
-      put(set.area, r.area_mm2 * 1e-6, g, s, slot, 1);
-      put(set.inertia, r.iy_mm4 * 1e-12, g, s, slot, 1);
-      put(set.lateral_inertia, r.iz_mm4 * 1e-12, g, s, slot, 1);
-      put(set.torsion, r.j_mm4 * 1e-12, g, s, slot, 1);
-      put(set.axis, r.delta_z_mm * 0.001, g, s, slot, 1);
+      put_section_values(set, r, g, s, slot);
       for (int i = 0; i < 4; ++i) put(set.steel_edges, L1(fib[i]) * 0.001, g, s, slot, i + 1, 1);
       store_columns([&](int row, int c, double v) { put(rt.PositionSteelStressTable, v, g, s, slot, row, c); },
                     [&](int grp, int c, double v) { put(rt.PositionCaseAllowableTable, v, g, s, slot, grp, c); },
@@ -286,11 +292,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
     case position_girder_point: {
       const std::int32_t n = a.point;
       auto& set = rt.GirderPointResultSet;
-      put(set.area, r.area_mm2 * 1e-6, g, n, 1);
-      put(set.inertia, r.iy_mm4 * 1e-12, g, n, 1);
-      put(set.lateral_inertia, r.iz_mm4 * 1e-12, g, n, 1);
-      put(set.torsion, r.j_mm4 * 1e-12, g, n, 1);
-      put(set.axis, r.delta_z_mm * 0.001, g, n, 1);
+      put_section_values(set, r, g, n);
       const int pts[4] = {2, 9, 6, 13};
       for (int i = 0; i < 4; ++i) put(set.steel_edges, L1(pts[i]) * 0.001, g, n, 1 + i / 2, 1 + i % 2, 1);
       store_columns([&](int row, int c, double v) { put(rt.NodeSteelStressTable, v, g, n, row, c); },
@@ -304,11 +306,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
     case position_sub_panel: {
       const std::int32_t n = a.point, e = a.side, v = std::max(1, a.sub_panel);
       auto& set = rt.SubPanelResultSet;
-      put(set.area, r.area_mm2 * 1e-6, g, n, e, v, 1);
-      put(set.inertia, r.iy_mm4 * 1e-12, g, n, e, v, 1);
-      put(set.lateral_inertia, r.iz_mm4 * 1e-12, g, n, e, v, 1);
-      put(set.torsion, r.j_mm4 * 1e-12, g, n, e, v, 1);
-      put(set.axis, r.delta_z_mm * 0.001, g, n, e, v, 1);
+      put_section_values(set, r, g, n, e, v);
       for (int i = 0; i < 4; ++i) put(set.steel_edges, L1(fib[i]) * 0.001, g, n, e, v, 1 + i / 2, 1 + i % 2, 1);
       store_columns([&](int row, int c, double x) { put(rt.SubPanelSteelStressTable, x, g, n, e, v, row, c); },
                     [&](int grp, int c, double x) { put(rt.SubPanelCaseAllowableTable, x, g, n, e, v, grp, c); },
@@ -321,11 +319,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
     case position_joint_side: {
       const std::int32_t jn = a.joint, e = a.side;
       auto& set = rt.JointResultSet;
-      put(set.area, r.area_mm2 * 1e-6, g, jn, e, 1);
-      put(set.inertia, r.iy_mm4 * 1e-12, g, jn, e, 1);
-      put(set.lateral_inertia, r.iz_mm4 * 1e-12, g, jn, e, 1);
-      put(set.torsion, r.j_mm4 * 1e-12, g, jn, e, 1);
-      put(set.axis, r.delta_z_mm * 0.001, g, jn, e, 1);
+      put_section_values(set, r, g, jn, e);
       for (int i = 0; i < 4; ++i) put(set.steel_edges, L1(fib[i]) * 0.001, g, jn, e, i + 1, 1);
       // Joint stress record: rows 1-2 the governing flange stresses, 3-6 the web edges, 7-8 the
       // web shear allowables, 9-10 the largest shear over the flange groups, 11 the joint
