@@ -108,6 +108,35 @@ TEST_F(BoxDesignTest, PassLimitStopsWithStatusOneNamingGirderAndSection) {
   EXPECT_NE(text.find("断面名：SEC4"), std::string::npos) << text;
 }
 
+TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
+  build();
+  twin_webs();
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());  // settle first
+  int calls = 0;
+  stress_detail::BoxDesignServices counting;
+  counting.section_calc = [&](SectionCalcArgs& a) {
+    ++calls;
+    return sect_calc_section_quiet(a);
+  };
+  rc().l_rib_dimensions_automatic = 0;
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, counting).ok());
+  const int one_pass = calls;
+  ASSERT_GT(one_pass, 0);
+
+  calls = 0;
+  rc().l_rib_dimensions_automatic = -1;
+  areas().box_rib_area.l_rib_size.resize(1, 3, 2, 4);
+  areas().box_rib_area.l_rib_size(1, 1, 2, 3) = 9.0;
+  const Plates before = plates();
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, counting).ok());
+  EXPECT_EQ(calls, 2 * one_pass);
+  EXPECT_EQ(plates(), before);
+  EXPECT_DOUBLE_EQ(areas().box_rib_area.l_rib_size(1, 1, 2, 3), 0.0);  // cleared for the ribs to be sized again
+  EXPECT_EQ(rc().automatic_section, -1);
+  EXPECT_EQ(rc().automatic_h_stiff, -1);
+  EXPECT_EQ(rc().l_rib_dimensions_automatic, -1);
+}
+
 TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
   build();
   twin_webs();
