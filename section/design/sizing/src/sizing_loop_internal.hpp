@@ -112,6 +112,16 @@ struct SizingLoop {
   void refresh_plate_tables();
 };
 
+// One step of the flange thickness rule (check mode 1 stresses, 2 combined stress) with the
+// section's plates, written back to the model tables.
+struct RuleResult {
+  bool failed = false, material_change = false, continuing = false;
+};
+RuleResult flange_rule(SizingLoop& L, std::int32_t check_mode, const std::array<double, 2>& margins,
+                       std::array<std::int32_t, 2>& continuation);
+// The progress line of the design run in the main text window.
+void progress_line(const SizingLoop& L);
+
 // The web stage: rows, web panel buckling, stiffener text, minimum web thickness.
 Next web_stage(SizingLoop& L);
 

@@ -32,9 +32,5 @@ CompositeNodeRange sect_composite_node_range(std::int32_t girder, std::int32_t s
   return range;
 }
 
-int sect_design_composite(std::int32_t, bool, bool, std::int32_t, std::int32_t) {
-  // Unbuilt stage: the composite location evaluation, the loop and its web stage.
-  return 5;
-}
 
 }  // namespace kavo::section

@@ -92,9 +92,10 @@ CompositeNodeRange sect_composite_node_range(std::int32_t girder, std::int32_t s
 
 // Designs the plates of one section of a composite plate girder (web 1 and both flanges) until
 // every check passes. upper_free / lower_free: false for a flange whose deciding-factor text
-// starts with "固定". mode 1 shows the progress note. The location evaluation, the loop and its
-// web stage are not built yet: the routine returns 5 (unbuilt stage) and changes nothing, so
-// that a composite run stops with the stage named instead of keeping unchecked plates.
+// starts with "固定". mode 1 shows the progress note. Returns 0 (DesignFailedFlag may be set),
+// 1 when the run stops for its input (a section that does not settle within the pass limit,
+// a composite section that cannot be formed, the user's stop at a non-positive allowable),
+// or 70 for a section the girder does not have.
 int sect_design_composite(std::int32_t mode, bool upper_free, bool lower_free, std::int32_t girder,
                           std::int32_t section);
 
