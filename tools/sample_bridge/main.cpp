@@ -1,12 +1,15 @@
 // Writes the sample section data files: <examples>/three_span/THREE_SPAN.ZOZ and
-// <examples>/fixtures/TWO_GIRDER.ZOZ, and prints a summary of the designed girders.
+// <examples>/fixtures/TWO_GIRDER.ZOZ, or with --spans N the sample bridge lengthened to N
+// spans, and prints a summary of the designed girders.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "sample_bridge.hpp"
 
@@ -51,12 +54,29 @@ void summary(const sb::BridgeSpec& reader_spec, const sb::BridgeDesign& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: kavo_sample_bridge <examples folder>\n";
+  // kavo_sample_bridge <examples>: the two files of the repository.
+  // kavo_sample_bridge --spans N <folder>: only the N-span bridge, as <folder>/<stem>.ZOZ.
+  int spans = 0;
+  if (argc == 4 && std::string_view(argv[1]) == "--spans") {
+    const std::string_view text = argv[2];
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), spans);
+    if (ec != std::errc() || end != text.data() + text.size() || spans < 3 || spans > sb::kMaxSpans) {
+      std::cerr << "kavo_sample_bridge: --spans takes a whole number from 3 to " << sb::kMaxSpans << "\n";
+      return 2;
+    }
+  } else if (argc != 2) {
+    std::cerr << "usage: kavo_sample_bridge [--spans N] <folder>\n";
     return 2;
   }
   try {
-    const std::filesystem::path root = argv[1];
+    const std::filesystem::path root = argv[argc - 1];
+    if (spans > 0) {
+      const sb::BridgeSpec spec = sb::continuous_spec(spans);
+      const sb::BridgeDesign d = sb::design_bridge(spec);
+      write(root / (spec.file_stem + ".ZOZ"), sb::section_data_file(spec, d));
+      summary(spec, d);
+      return 0;
+    }
     const sb::BridgeSpec three = sb::three_span_spec();
     const sb::BridgeDesign d3 = sb::design_bridge(three);
     write(root / "three_span" / (three.file_stem + ".ZOZ"), sb::section_data_file(three, d3));

@@ -1034,21 +1034,33 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
 
 // ---- the two bridges ------------------------------------------------------------------------------
 
-BridgeSpec three_span_spec() {
+BridgeSpec continuous_spec(int spans) {
+  if (spans < 3 || spans > kMaxSpans)
+    throw std::invalid_argument("a continuous sample bridge has 3 to " + std::to_string(kMaxSpans) + " spans");
   BridgeSpec s;
-  s.file_stem = "THREE_SPAN";
-  s.title = "3径間連続非合成鈑桁橋 35+45+35m 4主桁 (見本データ)";
-  s.spans_m = {35.0, 45.0, 35.0};
+  const int inner = spans - 2;
+  s.file_stem = spans == 3 ? "THREE_SPAN" : "SPANS_" + std::to_string(spans);
+  s.title = std::to_string(spans) + "径間連続非合成鈑桁橋 35+45" + (inner > 1 ? "×" + std::to_string(inner) : "") +
+            "+35m 4主桁 (見本データ)";
+  s.spans_m.assign(static_cast<std::size_t>(spans), 45.0);
+  s.spans_m.front() = s.spans_m.back() = 35.0;
   s.girder_count = 4;
   s.girder_spacing_m = 2.6;
   s.roadway_m = 9.0;
   s.web_depth_mm = 2300;
-  // Field splices near the points of contraflexure and in thirds of the centre span, each in
-  // the middle of a stiffener interval; blocks of 9.4 to 11.3 m for road transport.
+  // Field splices near the points of contraflexure and in thirds of each inner span, each in
+  // the middle of a stiffener interval; blocks of 9.4 to 11.3 m for road transport. The inner
+  // spans (nine panels) repeat one pattern, so a longer bridge keeps the block lengths.
   s.vstiff_per_panel = 3;
-  s.splices = {{1, 3}, {3, 3}, {5, 3}, {8, 0}, {10, 1}, {12, 2}, {14, 3}, {17, 0}, {19, 0}, {21, 0}};
+  s.splices = {{1, 3}, {3, 3}, {5, 3}};
+  int pier = 7;  // cross line of the first pier
+  for (int k = 0; k < inner; ++k, pier += 9)
+    for (int j = 0; j < 4; ++j) s.splices.push_back({pier + 1 + 2 * j, j});
+  for (int j = 0; j < 3; ++j) s.splices.push_back({pier + 1 + 2 * j, 0});
   return s;
 }
+
+BridgeSpec three_span_spec() { return continuous_spec(3); }
 
 BridgeSpec two_girder_fixture_spec() {
   BridgeSpec s;

@@ -119,6 +119,13 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
 // eight values in a field form chosen from the largest magnitude).
 std::string force_row(std::string_view girder, std::string_view cross_line, const double (&values)[8]);
 
+// The sample bridge with `spans` spans (3 to kMaxSpans): end spans of 35 m and inner spans of
+// 45 m repeated, four girders. Three spans give the sample of the repository; more give a
+// longer bridge of the same design for measuring how a run grows with its length. Throws
+// std::invalid_argument outside the range.
+inline constexpr int kMaxSpans = 100;
+BridgeSpec continuous_spec(int spans);
+
 // The two bridges of the repository.
 BridgeSpec three_span_spec();
 BridgeSpec two_girder_fixture_spec();

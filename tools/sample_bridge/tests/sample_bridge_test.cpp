@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <stdexcept>
 
 #include "kavo/cp932.hpp"
 #include "kavo/listio.hpp"
@@ -248,4 +249,86 @@ TEST(SampleBridge, WrittenBlocksReadBack) {
   EXPECT_NE(grid[2].find("C06  P1  C08"), std::string::npos);
   EXPECT_NE(grid[2].find("C22  A2"), std::string::npos);
   EXPECT_EQ(block_rows(file, "[SEC_SPLICE_POINT]").size(), 2u + 10u);
+}
+
+TEST(SampleBridge, SpanCountOutsideTheRangeIsRefused) {
+  EXPECT_THROW(sb::continuous_spec(2), std::invalid_argument);
+  EXPECT_THROW(sb::continuous_spec(sb::kMaxSpans + 1), std::invalid_argument);
+  EXPECT_EQ(sb::continuous_spec(3).file_stem, "THREE_SPAN");
+  const sb::BridgeSpec five = sb::continuous_spec(5);
+  EXPECT_EQ(five.file_stem, "SPANS_5");
+  EXPECT_EQ(five.title, "5径間連続非合成鈑桁橋 35+45×3+35m 4主桁 (見本データ)");
+  EXPECT_EQ(five.spans_m, (std::vector<double>{35, 45, 45, 45, 35}));
+}
+
+TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
+  // Five spans (175 m): the grid, splices and sections grow with the length, every field
+  // block stays transportable, and the forces are the continuous-beam analysis of the whole
+  // girder: in equilibrium, continuous over the cross lines, hogging over every pier,
+  // symmetric along the bridge, and near the ends close to those of the three-span sample.
+  const int spans = 5;
+  const sb::BridgeSpec spec = sb::continuous_spec(spans);
+  const sb::BridgeDesign d = sb::design_bridge(spec);
+  const int nc = 9 * spans - 3, nsec = 4 * spans - 1;
+  ASSERT_EQ(d.stations_m.size(), static_cast<std::size_t>(nc));
+  EXPECT_DOUBLE_EQ(d.stations_m.back(), 35 + 45 * (spans - 2) + 35);
+  ASSERT_EQ(d.support_lines, (std::vector<int>{0, 7, 16, 25, 34, 41}));
+  for (std::size_t i = 1; i + 1 < d.support_lines.size(); ++i)
+    EXPECT_EQ(d.cross_line_names[d.support_lines[i]], "P" + std::to_string(i));
+  EXPECT_EQ(d.cross_line_names.front(), "A1");
+  EXPECT_EQ(d.cross_line_names.back(), "A2");
+  ASSERT_EQ(d.splice_stations_m.size(), static_cast<std::size_t>(nsec - 1));
+  double previous = 0;
+  for (double xs : d.splice_stations_m) {
+    EXPECT_GE(xs - previous, 9.0) << xs;
+    EXPECT_LE(xs - previous, 12.0) << xs;  // MAX_LENGTH_SPLICE of the file
+    EXPECT_GT(std::fabs(xs / spec.panel_m - std::round(xs / spec.panel_m)), 0.05) << xs;  // never on a cross beam
+    previous = xs;
+  }
+  EXPECT_LE(d.stations_m.back() - previous, 12.0);
+
+  const sb::BridgeDesign& three = three_span();
+  for (std::size_t g = 0; g < d.girders.size(); ++g) {
+    const sb::GirderDesign& gd = d.girders[g];
+    ASSERT_EQ(gd.forces.size(), static_cast<std::size_t>(nc - 1));
+    ASSERT_EQ(gd.sections.size(), static_cast<std::size_t>(nsec));
+    ASSERT_EQ(gd.reactions_dead_kn.size(), static_cast<std::size_t>(spans + 1));
+    double load = 0;
+    for (std::size_t e = 0; e < gd.forces.size(); ++e)
+      load += (gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[e] + gd.loads.pavement + gd.loads.barriers) * 5.0;
+    EXPECT_NEAR(std::accumulate(gd.reactions_dead_kn.begin(), gd.reactions_dead_kn.end(), 0.0), load, 1e-6 * load);
+    for (std::size_t e = 0; e + 1 < gd.forces.size(); ++e)
+      for (int c = 0; c < 4; ++c) EXPECT_NEAR(gd.forces[e].moment[1][c], gd.forces[e + 1].moment[0][c], 0.01);
+    EXPECT_NEAR(gd.forces.front().moment[0][2], 0.0, 1e-3);
+    EXPECT_NEAR(gd.forces.back().moment[1][2], 0.0, 1e-3);
+    for (std::size_t i = 1; i < d.support_lines.size(); ++i) {
+      const int pier = d.support_lines[i], start = d.support_lines[i - 1];
+      if (i + 1 < d.support_lines.size()) {
+        EXPECT_LT(gd.forces[pier - 1].moment[1][1], -3000.0) << pier;
+      }
+      double sag = 0;
+      for (int e = start; e < pier; ++e) sag = std::max(sag, gd.forces[e].moment[1][0]);
+      EXPECT_GT(sag, 2500.0) << "span " << i;
+    }
+    const auto& f = gd.forces;
+    for (std::size_t e = 0; e < f.size(); ++e) EXPECT_NEAR(f[e].moment[0][0], f[f.size() - 1 - e].moment[1][0], 0.05);
+    // The far spans barely reach back to the end span: its reaction and sagging moment stay
+    // within a few per cent of the three-span bridge's.
+    const sb::GirderDesign& g3 = three.girders[g];
+    EXPECT_NEAR(gd.reactions_dead_kn.front(), g3.reactions_dead_kn.front(), 0.05 * g3.reactions_dead_kn.front());
+    EXPECT_NEAR(f[3].moment[0][0], g3.forces[3].moment[0][0], 0.05 * g3.forces[3].moment[0][0]);
+  }
+
+  // The written file carries the whole grid and every element's forces.
+  const std::string file = sb::section_data_file(spec, d);
+  const std::vector<std::string> my = block_rows(file, "[SEC_SF_MY]");
+  ASSERT_EQ(my.size(), 4u * static_cast<std::size_t>(nc - 1));
+  const std::vector<std::string> grid = block_rows(file, "[CBD_GRID]");
+  ASSERT_EQ(grid.size(), 3u);
+  EXPECT_EQ(grid[2].substr(0, 16), "横桁      "_sj + std::to_string(nc) + "  A1");
+  EXPECT_NE(grid[2].find("C33  P4  C35"), std::string::npos);
+  EXPECT_EQ(block_rows(file, "[SEC_SPLICE_POINT]").size(), 2u + static_cast<std::size_t>(nsec - 1));
+  EXPECT_EQ(block_rows(file, "[CBD_COOR]").size(), 7u * static_cast<std::size_t>(nc));
+  EXPECT_NE(file.find("SEC" + std::to_string(nsec) + " "), std::string::npos);
+  EXPECT_EQ(file.find("SEC" + std::to_string(nsec + 1) + " "), std::string::npos);
 }
