@@ -287,14 +287,19 @@ pf::DialogTemplate condition_dialog_template() {
        {"SM400", "SM490Y", "SM570", "SM400-H", "SM490Y-H", "SM570-H", "SMA400W", "SMA490W", "SMA570W", "SMA400W-H",
         "SMA490W-H", "SMA570W-H", "SS400", "SM490", "SS400-H", "SM490-H", "SM520", "SM520-H"},
        false}};
+  // A column of labelled drop-down fields, one every 16 units from y.
+  const auto field_column = [&add, &y](const auto& fields, int label_x, int label_w, int field_x, int field_w) {
+    for (const Field& f : fields) {
+      add(0, ControlKind::label, utf8_to_cp932(f.label), label_x, y + 2, label_w, 10);
+      pf::DialogControl& c = add(f.id, ControlKind::editable_combo, "", field_x, y, field_w, 80);
+      c.items = f.items;
+      c.sorted = f.sorted;
+      c.enabled = f.id != crevice;
+      y += 16;
+    }
+  };
   y = 186;
-  for (const Field& f : least) {
-    add(0, ControlKind::label, utf8_to_cp932(f.label), 9, y + 2, 82, 10);
-    pf::DialogControl& c = add(f.id, ControlKind::editable_combo, "", 93, y, 59, 80);
-    c.items = f.items;
-    c.sorted = f.sorted;
-    y += 16;
-  }
+  field_column(least, 9, 82, 93, 59);
   // Right: the basic settings of the section and splice options.
   add(0, ControlKind::group_box, "基本設定"_sj, 160, 4, 219, 252);
   const std::vector<std::string> area_entries =
@@ -322,14 +327,7 @@ pf::DialogTemplate condition_dialog_template() {
       {web_allowable, "ウェブ添接圧縮許容応力度", sj_list({"上限値", "計算値"}), true},
       {crevice, "(耐候性)部材間の隙間dmm", {"5", "10", "15", "20"}, true}};
   y = 15;
-  for (const Field& f : basic) {
-    add(0, ControlKind::label, utf8_to_cp932(f.label), 164, y + 2, 96, 10);
-    pf::DialogControl& c = add(f.id, ControlKind::editable_combo, "", 262, y, 113, 80);
-    c.items = f.items;
-    c.sorted = f.sorted;
-    c.enabled = f.id != crevice;
-    y += 16;
-  }
+  field_column(basic, 164, 96, 262, 113);
   add(0, ControlKind::label, "(1,2個所のみ場合，継手名1，2を入力)"_sj, 164, y + 1, 211, 10);
   // Bottom: the two grouping lists.
   const std::string hint = "Group数n，[幅bi, 厚ti (i=1,2,...n )] (全橋について)"_sj;
