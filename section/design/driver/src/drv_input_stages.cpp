@@ -59,17 +59,18 @@ void composite_texts() {
 // range of several) carry a girder member with Iy above 99 before composition is marked.
 void section_flags() {
   WorkArray& flags = wa(209);
-  WorkArray& points = wa(155);
+  const auto& m = areas().main_girder_model_area;
+  const auto& points = m.section_cross_line;  // table 155
   WorkArray& iy = wa(44);
-  WorkArray& count = wa(147);
-  if (!flags.allocated || !points.allocated || !count.allocated) return;
-  for (int g = 1; g <= count_g(); ++g) {
+  const auto& count = m.section_count;  // table 147
+  if (!flags.allocated || !points.allocated() || !count.allocated()) return;
+  for (int g = 1; g <= count_g() && count.in_bounds({g}); ++g) {
     if (design_status(g) > 0) continue;
-    const std::int32_t sections = count.integer(g);
-    for (std::int32_t s = 1; s <= sections && s <= flags.extent[1] && s <= points.extent[1]; ++s) {
+    const std::int32_t sections = count(g);
+    for (std::int32_t s = 1; s <= sections && s <= flags.extent[1] && points.in_bounds({g, s, 2}); ++s) {
       flags.integer(g, s) = 0;
-      const std::int32_t f = points.integer(g, s, 1);
-      std::int32_t l = points.integer(g, s, 2);
+      const std::int32_t f = points(g, s, 1);
+      std::int32_t l = points(g, s, 2);
       if (s == sections) --l;
       for (std::int32_t m = f; m <= l; ++m) {
         if (m == l && l != f) continue;

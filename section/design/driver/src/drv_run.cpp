@@ -24,9 +24,8 @@ void progress(int percent) {
 void progress_text(std::string_view text) { scr_show_progress(-1, text); }
 
 std::int32_t design_status(int g) {
-  WorkArray& w = areas().work_array_area(144);
-  if (!w.allocated || g < 1 || g > w.extent[0]) return 0;
-  return w.integer(g);
+  const auto& status = areas().main_girder_model_area.limit_value_mark;  // table 144
+  return status.in_bounds({g}) ? status(g) : 0;
 }
 
 namespace {

@@ -339,7 +339,12 @@ Slot slot_of(int number) {
     case 133: return typed_slot(model.support_number);
     case 145: return typed_slot(model.segment_first);
     case 146: return typed_slot(model.segment_last);
+    // Girder design status (girder_design_status): the [SEC_LIMIT_VALUE] reader marks girders
+    // not designed (1) or virtual (2) in this field.
+    case 144: return typed_slot(model.limit_value_mark);
+    case 147: return typed_slot(model.section_count);
     case 148: return typed_slot(model.splice_count);
+    case 155: return typed_slot(model.section_cross_line);
     case 150: return typed_slot(model.splice_names);
     case 172: return typed_slot(model.girder_end);
     // The plate tables of the sections: the readers of 331/332, the sizing and the checks

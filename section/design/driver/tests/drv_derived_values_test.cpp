@@ -79,7 +79,7 @@ TEST_F(DerivedValues, ProductOfInertiaFlagCountsOnlyDesignedBoxGirders) {
       rc.dis_center_type = "OUT";
     });
     s.zoz_read_limit_value_short = [&] {
-      for (int g = 1; g <= 3; ++g) wa(144).integer(g) = c.status[static_cast<std::size_t>(g - 1)];
+      for (int g = 1; g <= 3; ++g) areas().main_girder_model_area.limit_value_mark(g) = c.status[static_cast<std::size_t>(g - 1)];
     };
     s.zoz_read_sec_box_web_name = [&](Counter&) {
       for (int g = 1; g <= 3; ++g)
@@ -128,13 +128,13 @@ TEST_F(DerivedValues, SectionFlagMarksAPointWhosePanelsCarryAnIyAbove99) {
     DrvServices s = services(2, 2, 8, [] { areas().design_driver_area.section_point_capacity = 6; });
     s.zoz_read_section_blocks = [&] {
       const int ranges[4][2] = {{1, 1}, {2, 4}, {5, 5}, {6, 7}};
-      wa(147).integer(1) = 4;
+      areas().main_girder_model_area.section_count(1) = 4;
       for (int p = 1; p <= 4; ++p) {
-        wa(155).integer(1, p, 1) = ranges[p - 1][0];
-        wa(155).integer(1, p, 2) = ranges[p - 1][1];
+        areas().main_girder_model_area.section_cross_line(1, p, 1) = ranges[p - 1][0];
+        areas().main_girder_model_area.section_cross_line(1, p, 2) = ranges[p - 1][1];
       }
-      wa(147).integer(2) = 1;
-      wa(155).integer(2, 1, 1) = wa(155).integer(2, 1, 2) = 3;
+      areas().main_girder_model_area.section_count(2) = 1;
+      areas().main_girder_model_area.section_cross_line(2, 1, 1) = areas().main_girder_model_area.section_cross_line(2, 1, 2) = 3;
       for (double& v : wa(44).reals) v = 0.05;
       if (c.girder > 0) wa(44).real(c.girder, c.panel, 1) = c.iy;
       wa(44).real(1, 2, 2) = 500.0;  // after composition: never looked at
@@ -153,12 +153,12 @@ TEST_F(DerivedValues, SectionFlagMarksAPointWhosePanelsCarryAnIyAbove99) {
 TEST_F(DerivedValues, SectionFlagsOfAGirderThatIsNotDesignedAreLeftAlone) {
   open_run(kZoz, start_check);
   DrvServices s = services(2, 2, 4, [] { areas().design_driver_area.section_point_capacity = 3; });
-  s.zoz_read_limit_value_short = [] { wa(144).integer(2) = 1; };
+  s.zoz_read_limit_value_short = [] { areas().main_girder_model_area.limit_value_mark(2) = 1; };
   s.zoz_read_section_blocks = [] {
     for (int g = 1; g <= 2; ++g) {
-      wa(147).integer(g) = 1;
-      wa(155).integer(g, 1, 1) = 1;
-      wa(155).integer(g, 1, 2) = 1;
+      areas().main_girder_model_area.section_count(g) = 1;
+      areas().main_girder_model_area.section_cross_line(g, 1, 1) = 1;
+      areas().main_girder_model_area.section_cross_line(g, 1, 2) = 1;
     }
   };
   s.zoz_read_flange_b_t_mat = [](Counter&, Counter&) { wa(209).integer(2, 1) = 5; };

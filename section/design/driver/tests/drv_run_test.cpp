@@ -282,7 +282,7 @@ TEST_F(RunTest, NoGirderToDesignEndsTheRunWithAnInputError) {
   open_run(kZoz, start_run);
   DrvServices s = recording_services(2);
   s.zoz_read_limit_value_short = [] {
-    for (int g = 1; g <= 2; ++g) areas().work_array_area(144).integer(g) = 1;
+    for (int g = 1; g <= 2; ++g) areas().main_girder_model_area.limit_value_mark(g) = 1;
   };
   const DesignOutcome o = drv_design_sections(s);
   EXPECT_TRUE(o.end_program);

@@ -300,7 +300,7 @@ TEST(DriverReport, DefaultChaptersAndTheirNumbers) {
   AreasGuard guard;
   auto& a = areas();
   a.girder_grid_area.main_girder_count = 3;
-  a.work_array_area(144) = WorkArray{};
+  a.main_girder_model_area.limit_value_mark.clear();
   struct Case {
     bool no_splice;
     std::vector<int> numbers;
