@@ -77,11 +77,12 @@ void clear_check_counts() {
 void clear_horizontal_stiffener_rows(std::int32_t g) {
   MainGirderModelArea& m = areas().main_girder_model_area;
   Array5<std::int32_t>& rows = m.hstiff_rows;
-  if (!rows.allocated() || g > rows.extent(1)) return;
-  for (long p = 1; p <= rows.extent(2); ++p)
-    for (long k = 1; k <= rows.extent(3); ++k)
-      for (long w = 1; w <= std::min<long>(web_count(g), rows.extent(4)); ++w)
-        for (long e = 1; e <= rows.extent(5); ++e) rows(g, p, k, w, e) = 0;
+  const auto extent = [&rows](std::size_t d) { return static_cast<long>(rows.extent(d)); };
+  if (!rows.allocated() || g > extent(1)) return;
+  for (long p = 1; p <= extent(2); ++p)
+    for (long k = 1; k <= extent(3); ++k)
+      for (long w = 1; w <= std::min<long>(web_count(g), extent(4)); ++w)
+        for (long e = 1; e <= extent(5); ++e) rows(g, p, k, w, e) = 0;
 }
 
 void show_nonconvergence(std::int32_t g, std::int32_t s) {
@@ -248,7 +249,7 @@ RecalcOutcome result_recalculate(std::int32_t mode, RecalcDisplay& display, cons
   recalc_decision_points();
   if (RecalcOutcome o = recalc_splice_forces(mode); !o.ok()) return o;
 
-  Pass pass{mode, display, services};
+  Pass pass{mode, display, services, 0, 0, {}};
   for (std::int32_t g = 1; g <= girder_count(); ++g)
     if (designed(g)) pass.total_sections += section_count(g);
 

@@ -41,7 +41,9 @@ TEST_F(RecalcTest, ConditionDialogIsSoundDataWithItsControls) {
   EXPECT_EQ(t.title, sj("ZOVO zozudir 計算条件の変更"));
   int disabled = 0;
   for (const auto& c : t.controls) {
-    if (c.id == 1158 || c.id == 1179 || c.id == 1191) EXPECT_FALSE(c.enabled) << c.id;
+    if (c.id == 1158 || c.id == 1179 || c.id == 1191) {
+      EXPECT_FALSE(c.enabled) << c.id;
+    }
     disabled += !c.enabled;
   }
   EXPECT_EQ(disabled, 3);
