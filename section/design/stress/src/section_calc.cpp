@@ -174,7 +174,8 @@ void put_section_values(Set& set, const BoxSectionResults& r, Idx... idx) {
 }
 
 // The results of the kernel into the arguments and the result set of the position kind.
-void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
+void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates& plates, const FixedText<20>& ug,
+                   const FixedText<20>& lg) {
   auto& rt = areas().section_result_area;
   const std::int32_t g = a.girder, s = a.section;
   const auto& L1 = r.z_mm;
@@ -335,6 +336,21 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r) {
         put(rt.JointSteelStressTable, max_of(L6, {1, 2, 3, 4, 5, 6, 7}), g, jn, e, 9, c);
         put(rt.JointSteelStressTable, max_of(L6, {8, 9, 10, 11, 12, 13, 14}), g, jn, e, 10, c);
       }
+      // Joint allowables per flange: the tension allowable of its grade and thickness, or the
+      // computed governing ones where the splice setting's part for that flange says "計算値".
+      const std::string_view setting = areas().splice_condition_area.type_flg_allowable_stress.view();
+      const bool computed[2] = {setting.substr(0, 2) == "計"_sj, setting.size() > 7 && setting.substr(7, 2) == "計"_sj};
+      const double t_mm[2] = {plates.t_u * 1000, plates.t_l * 1000};
+      const FixedText<20>* grade[2] = {&ug, &lg};
+      for (int f = 0; f < 2; ++f) {
+        double tension = 0;
+        materials::mat_allowable_axial_tension(grade[f]->view(), static_cast<int>(t_mm[f] + 0.5), tension);
+        for (int i = 0; i < 4; ++i) {
+          const int c = 1 + i % 2;
+          const double v = computed[f] ? L8(at[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(f)], c) : tension;
+          put(rt.JointAllowableTable, v, g, jn, e, 4 * f + i + 1);
+        }
+      }
       break;
     }
     default:
@@ -354,6 +370,9 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
     if (a.kind == position_check_point || a.kind == position_sub_panel) return not_built("girder_spline_line_cut");
     return not_built("girder_subpanel_stiffener_values");
   }
+  // The section pages of the report are the box kernel's; a plate girder has none yet.
+  if (a.report_unit != 0 && std::find(a.report_switches.begin(), a.report_switches.end(), true) != a.report_switches.end())
+    return not_built("rtf_write_girder_section_report (plate girder pages)");
   IPlates plates;
   if (SectionSizingOutcome o = plate_girder_position(a, plates); !o.ok()) return o;
   const std::int32_t g = a.girder, s = std::max(1, a.section);
@@ -380,7 +399,7 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
   if (stress_detail::i_section_kernel(plates, ug, lg, wg, cases, rc.axial_force_is_not_considered != 0, full,
                                       std::min(rows, 2), rc.yes_consider_bend_stress_ratio != 0 ? 1 : 0, r) != 0)
     return {1, "girder " + std::to_string(g) + " section " + std::to_string(s) + ": " + r.message};
-  store_results(a, r);
+  store_results(a, r, plates, ug, lg);
   return {};
 }
 

@@ -299,6 +299,46 @@ TEST_F(SectionCalcTest, JointSidesKeepTheirOwnPlates) {
   EXPECT_LT(rt.JointSteelStressTable(1, 1, 2, 1, 1), 192.41 - 1);  // the thicker side carries less
 }
 
+TEST_F(SectionCalcTest, JointAllowablesByGradeOrAsComputed) {
+  rt.JointAllowableTable.resize(1, 2, 2, 8);
+  m.splice_cross_line(1, 1, 1) = 2;
+  m.joint_sections(1, 1, 1, 1) = 1;
+  // A slender lower flange (460 x 10) in compression: its computed allowable lies below the
+  // tension allowable of its grade.
+  m.joint_upper_flange_width(1, 1, 1) = 0.440;
+  m.joint_upper_flange_thickness(1, 1, 1) = 0.029;
+  m.joint_lower_flange_width(1, 1, 1) = 0.460;
+  m.joint_lower_flange_thickness(1, 1, 1) = 0.010;
+  m.joint_web_height(1, 1, 1, 1) = 2.3;
+  m.joint_web_thickness(1, 1, 1, 1) = 0.012;
+  for (const char* setting : {"上限値_上限値", "上限値_計算値"}) {
+    areas().splice_condition_area.type_flg_allowable_stress = utf8_to_cp932(setting);
+    SectionCalcArgs a = args(position_joint_side);
+    a.joint = 1;
+    a.side = 1;
+    ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+    for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(rt.JointAllowableTable(1, 1, 1, i), 210.0) << setting;
+    const double lower = rt.JointAllowableTable(1, 1, 1, 5);
+    if (std::string(setting) == "上限値_上限値") {
+      EXPECT_DOUBLE_EQ(lower, 210.0);
+    } else {
+      EXPECT_LT(lower, 200.0);
+      EXPECT_GT(lower, 0.0);
+    }
+  }
+}
+
+TEST_F(SectionCalcTest, ReportPagesOfAPlateGirderAreAnUnbuiltStage) {
+  SectionCalcArgs a = args(position_section_end);
+  a.report_unit = 12;
+  a.report_switches[0] = true;
+  const SectionSizingOutcome o = sect_calc_section_report(a);
+  EXPECT_EQ(o.status, 5);
+  EXPECT_NE(o.reason.find("rtf_write_girder_section_report"), std::string::npos);
+  a.report_switches[0] = false;  // no page asked for: the values alone
+  EXPECT_TRUE(sect_calc_section_report(a).ok());
+}
+
 TEST_F(SectionCalcTest, AllowablesOnlyAtBothEnds) {
   section_plates(2, {0.440, 0.0445, 0.460, 0.038, 2.3, 0.012});  // 44.5 mm rounds to 45 mm
   std::array<double, 6> tension{}, compression{};

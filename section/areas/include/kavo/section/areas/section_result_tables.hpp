@@ -96,6 +96,7 @@ struct SectionResultArea {
   Array5<double> SubPanelGoverningSetTable;    // (…, flange 1..2), 383
   // Field joints: (g, joint, side, point 1..11, component), 284.
   Array5<double> JointSteelStressTable;
+  Array4<double> JointAllowableTable;  // (g, joint, side, 1..8): 4 upper, 4 lower flange, N/mm2. No number.
   // Composite: (additional moment kN m, axial force kN) of the redundant-force part of the
   // secondary cases c = 5.. (index c - 4): (g, s, c - 4, position, 1..2) 262, (g, node, c - 4,
   // 1..2) 325, (g, node, side, entry, c - 4, 1..2) 376.
