@@ -3,7 +3,9 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev
   # outside readers that check our outputs: DXF (ezdxf) and RTF (LibreOffice to PDF, then text)
-  python3-ezdxf gdal-bin libreoffice-writer-nogui poppler-utils fonts-ipafont)
+  python3-ezdxf gdal-bin libreoffice-writer-nogui poppler-utils fonts-ipafont
+  # GNU time: wall time and peak memory in tools/bench-sizing.sh
+  time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
