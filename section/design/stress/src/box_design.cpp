@@ -13,6 +13,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/sizing_helpers.hpp"
 #include "kavo/section/design/sizing_rules.hpp"
+#include "kavo/section/input/box_blocks.hpp"
 #include "box_design_webs.hpp"
 
 namespace kavo::section {
@@ -27,6 +28,16 @@ using sizing_detail::put;
 using sizing_detail::SizingLoop;
 
 constexpr double big = 1e100;
+
+// Sets an element of a work array to 0 where the driver allocated it that far.
+void clear_work_real(int number, int g, int s, int f, int i) {
+  WorkArray& w = areas().work_array_area(number);
+  if (!w.allocated || w.rank != 4 || w.element != WorkElement::real) return;
+  const std::array<long, 4> idx{g, s, f, i};
+  for (std::size_t k = 0; k < 4; ++k)
+    if (idx[k] < w.lower[k] || idx[k] >= w.lower[k] + w.extent[k]) return;
+  w.real(g, s, f, i) = 0.0;
+}
 
 bool begins(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
@@ -292,7 +303,7 @@ SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_de
     if (++passes > svc.pass_limit) return sec_stop_not_converged(g, s);
     if (rc.l_rib_dimensions_automatic != 0)
       for (int f = 1; f <= 2; ++f)
-        for (int i = 1; i <= 4; ++i) put(A.box_rib_area.l_rib_size, 0.0, g, s, f, i);
+        for (int i = 1; i <= 4; ++i) clear_work_real(box_table::long_rib_size, g, s, f, i);
     if (L.automatic_rows())
       for (int w = 1; w <= 2; ++w)
         for (int p = L.start_node; p < L.end_node; ++p)

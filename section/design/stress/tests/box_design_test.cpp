@@ -10,6 +10,7 @@
 #include "box_design_internal.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/section/design/stress_section.hpp"
+#include "kavo/section/input/box_blocks.hpp"
 #include "sizing_loop_fixture.hpp"
 
 namespace kavo::section {
@@ -125,13 +126,21 @@ TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
 
   calls = 0;
   rc().l_rib_dimensions_automatic = -1;
-  areas().box_rib_area.l_rib_size.resize(1, 3, 2, 4);
-  areas().box_rib_area.l_rib_size(1, 1, 2, 3) = 9.0;
+  // The rib sizes of [SEC_SIZE_L_RIB] (g, section, flange, 1..4), a work array of the driver.
+  WorkArray& ribs = areas().work_array_area(box_table::long_rib_size);
+  ribs.rank = 4;
+  ribs.lower = {1, 1, 1, 1};
+  ribs.extent = {1, 3, 2, 4};
+  ribs.allocated = true;
+  ribs.reals.assign(ribs.size(), 0.0);
+  ribs.real(1, 1, 2, 3) = 9.0;
+  ribs.real(1, 2, 2, 3) = 7.0;
   const Plates before = plates();
   ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, counting).ok());
   EXPECT_EQ(calls, 2 * one_pass);
   EXPECT_EQ(plates(), before);
-  EXPECT_DOUBLE_EQ(areas().box_rib_area.l_rib_size(1, 1, 2, 3), 0.0);  // cleared for the ribs to be sized again
+  EXPECT_DOUBLE_EQ(ribs.real(1, 1, 2, 3), 0.0);  // cleared for the ribs to be sized again
+  EXPECT_DOUBLE_EQ(ribs.real(1, 2, 2, 3), 7.0);  // another section's ribs stay
   EXPECT_EQ(rc().automatic_section, -1);
   EXPECT_EQ(rc().automatic_h_stiff, -1);
   EXPECT_EQ(rc().l_rib_dimensions_automatic, -1);
