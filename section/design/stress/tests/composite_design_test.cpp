@@ -214,12 +214,12 @@ TEST(CompositeNodeRange, NodesAfterTheCheckPositionsOfASection) {
   }
 }
 
-TEST(CompositeDesignLoop, TheUnbuiltLoopStopsAsAnUnbuiltStageAndLeavesThePlates) {
+TEST(CompositeDesignLoop, ASectionTheGirderDoesNotHaveIsAnInternalFaultAndLeavesThePlates) {
   AreasGuard guard;
   auto& m = areas().main_girder_model_area;
   m.upper_flange_thickness.resize(1, 1, 4);
   m.upper_flange_thickness(1, 1, 1) = 0.022;
-  EXPECT_EQ(sect_design_composite(1, true, true, 1, 1), 5);
+  EXPECT_EQ(sect_design_composite(1, true, true, 1, 1), 70);
   EXPECT_EQ(m.upper_flange_thickness(1, 1, 1), 0.022);
 }
 
