@@ -385,7 +385,22 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
     cases[c] = {f[0], f[1], f[2], f[3], f[4], f[5]};
   }
   const auto& rc = areas().run_control_area;
-  const bool full = rc.compression_u_flg == "全強"_sj;
+  // The allowables of the plate-girder sizing at the position's girder point (computed only:
+  // a non-positive compressive allowable is reported by the sizing, not here).
+  stress_detail::IAllowables al;
+  {
+    const auto& fd = m.flange_fixed_distance;
+    const auto G = static_cast<std::int32_t>(fd.allocated() ? fd.extent(1) : 0);
+    const auto C = static_cast<std::int32_t>(fd.allocated() ? fd.extent(2) : 0);
+    const std::int32_t last_point = get(m.first_cross_line, 0, g) + get(m.panel_count, 0, g);
+    const std::array<std::int32_t, 2> no_limit{0, 0};
+    std::array<double, 4> distances{};
+    double reference = 0;
+    sec_allowable_compression_stress(g, std::max(a.point, get(m.first_cross_line, 1, g)), 0, 0, last_point, no_limit,
+                                     no_limit, fd, distances, al.tension, al.compression, al.web_tension, al.tau_a,
+                                     reference, G, C, m.first_cross_line, 0, ug.view(), lg.view(), wg.view(), plates.b_u,
+                                     plates.t_u, plates.b_l, plates.t_l, plates.h_w, plates.t_w);
+  }
   // Horizontal stiffener rows of the web at the position: the larger of the two entries of its
   // sub-panel; at the girder's last point the last sub-panel of the panel before it.
   std::int32_t pt = a.point, sub = std::max(1, a.sub_panel);
@@ -396,7 +411,7 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
   }
   const int rows = std::max(get(m.hstiff_rows, 0, g, pt, sub, 1, 1), get(m.hstiff_rows, 0, g, pt, sub, 1, 2));
   BoxSectionResults r;
-  if (stress_detail::i_section_kernel(plates, ug, lg, wg, cases, rc.axial_force_is_not_considered != 0, full,
+  if (stress_detail::i_section_kernel(plates, ug, lg, wg, cases, rc.axial_force_is_not_considered != 0, al,
                                       std::min(rows, 2), rc.yes_consider_bend_stress_ratio != 0 ? 1 : 0, r) != 0)
     return {1, "girder " + std::to_string(g) + " section " + std::to_string(s) + ": " + r.message};
   store_results(a, r, plates, ug, lg);

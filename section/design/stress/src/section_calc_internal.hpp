@@ -8,12 +8,21 @@
 
 namespace kavo::section::stress_detail {
 
+// Allowable stresses of a plate-girder place (N/mm2) from the plate-girder rules of the sizing:
+// flange tension and compression (lateral buckling over the fixed-point distance and local
+// buckling of the outstand, as COMPRESSION_U_FLG says), web tension and shear.
+struct IAllowables {
+  std::array<double, 2> tension{}, compression{}, web_tension{};
+  double tau_a = 0;
+};
+
 // An I-section (plate girder) at one position, lengths in m.
 struct IPlates {
   double b_u = 0, t_u = 0, b_l = 0, t_l = 0, h_w = 0, t_w = 0;
 };
 
-// Properties, stresses, allowables and plate requirements of an I-section, laid out on the
+// Properties, stresses, allowables (a compressed flange its compression allowable, otherwise
+// the tension one) and plate requirements of an I-section, laid out on the
 // check-point numbering of the box-section kernel: points 1-7 the upper flange (2, 3 at the
 // web, 1 and 7 the tips), 8-14 the lower flange, 15-17 the web top, centre and bottom; the
 // single web is also reported as the kernel's second web (18-20). forces: cases Max, Min.
@@ -21,7 +30,7 @@ struct IPlates {
 // second moment), every result then finite.
 int i_section_kernel(const IPlates& plates, const FixedText<20>& upper_grade, const FixedText<20>& lower_grade,
                      const FixedText<20>& web_grade, const std::array<SectionForces, 2>& forces, bool ignore_axial,
-                     bool full_strength_upper, int web_rows, int web_ratio_flags, BoxSectionResults& results);
+                     const IAllowables& allowables, int web_rows, int web_ratio_flags, BoxSectionResults& results);
 
 // Factor of a position at distance d along a length; 0 for a length of zero or less.
 double length_factor(double distance, double length);

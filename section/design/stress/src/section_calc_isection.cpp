@@ -19,11 +19,6 @@ constexpr int base_points = 20;
 
 int rounded_mm(double t_mm) { return static_cast<int>(t_mm + 0.5); }
 
-double tension_allowable(const FixedText<20>& grade, double t_mm) {
-  double s = 0;
-  materials::mat_allowable_axial_tension(grade.view(), rounded_mm(t_mm), s);
-  return s;
-}
 
 // Required thickness in whole mm: a remainder above 0.01 mm rounds up.
 int whole_mm_up(double t) {
@@ -49,7 +44,7 @@ double length_factor(double distance, double length) {
 
 int i_section_kernel(const IPlates& p, const FixedText<20>& upper_grade, const FixedText<20>& lower_grade,
                      const FixedText<20>& web_grade, const std::array<SectionForces, 2>& forces, bool ignore_axial,
-                     bool full_strength_upper, int web_rows, int web_ratio_flags, BoxSectionResults& r) {
+                     const IAllowables& al, int web_rows, int web_ratio_flags, BoxSectionResults& r) {
   r = BoxSectionResults{};
   size_lists(r);
   const double bu = p.b_u * 1000, tu = p.t_u * 1000, bl = p.b_l * 1000, tl = p.t_l * 1000;
@@ -110,25 +105,12 @@ int i_section_kernel(const IPlates& p, const FixedText<20>& upper_grade, const F
     r.flange_stress_record[static_cast<std::size_t>(5 * c + 4)] = r.sigma_n[static_cast<std::size_t>(c)];
   }
 
-  // Allowables: tension by grade and thickness; a compressed flange by its free outstand
-  // (local buckling), the upper flange at the full bending value when "全強" is asked for.
-  const double ta_u = tension_allowable(upper_grade, tu), ta_l = tension_allowable(lower_grade, tl);
-  const double ta_w = tension_allowable(web_grade, tw);
-  auto compression = [&](const FixedText<20>& grade, double t, double outstand, bool full) {
-    double s = 0;
-    if (full) {
-      materials::mat_allowable_bending_stress(grade.view(), rounded_mm(t), s);
-    } else {
-      double lo = 0, hi = 0;
-      materials::mat_allowable_outstanding_plate(grade.view(), t, s, outstand, lo, hi);
-    }
-    return s;
-  };
+  const double ta_u = al.tension[0], ta_l = al.tension[1], ta_w = al.web_tension[0];
   for (int c = 1; c <= 2; ++c) {
     const bool upper_tension = r.sum_sigma(3, c) >= -0.001;
     const bool lower_tension = r.sum_sigma(10, c) >= -0.001;
-    const double sa_u = upper_tension ? ta_u : compression(upper_grade, tu, out_u, full_strength_upper);
-    const double sa_l = lower_tension ? ta_l : compression(lower_grade, tl, out_l, false);
+    const double sa_u = upper_tension ? ta_u : al.compression[0];
+    const double sa_l = lower_tension ? ta_l : al.compression[1];
     for (int k = 1; k <= 7; ++k) {
       r.sigma_a(k, c) = sa_u;
       r.sigma_a(k + 7, c) = sa_l;
@@ -137,10 +119,10 @@ int i_section_kernel(const IPlates& p, const FixedText<20>& upper_grade, const F
     if (!upper_tension) r.flange_compressed[0] = true;
     if (!lower_tension) r.flange_compressed[1] = true;
   }
-  double tau_u = 0, tau_l = 0, tau_w = 0;
+  double tau_u = 0, tau_l = 0;
   materials::mat_allowable_shear(upper_grade.view(), rounded_mm(tu), tau_u);
   materials::mat_allowable_shear(lower_grade.view(), rounded_mm(tl), tau_l);
-  materials::mat_allowable_shear(web_grade.view(), rounded_mm(tw), tau_w);
+  const double tau_w = al.tau_a;
   for (int k = 1; k <= base_points; ++k) {
     r.tau_a(k) = k <= 7 ? tau_u : k <= 14 ? tau_l : tau_w;
     const double s0 = k <= 7 ? ta_u : k <= 14 ? ta_l : ta_w;

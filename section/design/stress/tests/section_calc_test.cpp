@@ -9,6 +9,7 @@
 
 #include "kavo/cp932.hpp"
 #include "kavo/section/areas.hpp"
+#include "kavo/section/design/sizing_helpers.hpp"
 #include "kavo/section/design/stress_section.hpp"
 #include "section_calc_internal.hpp"
 
@@ -179,6 +180,26 @@ TEST_F(SectionCalcTest, SectionEndHoldsTheHandCalculation) {
     EXPECT_EQ(rt.FlangeMinimumThicknessTable(1, 1, slot, 2), 14);
     EXPECT_EQ(rt.RequiredWebThicknessTable(1, 1, slot, 1), 12);
   }
+}
+
+TEST_F(SectionCalcTest, CompressedFlangeTakesTheAllowableOfThePlateGirderSizing) {
+  // The lower flange is compressed under the hogging moment; with 10 m between its fixed
+  // points its lateral buckling governs, as in the sizing of plate girders.
+  m.flange_fixed_distance.resize(1, 3, 2, 4);
+  for (int p = 1; p <= 3; ++p) m.flange_fixed_distance(1, p, 1, 2) = 10.0;
+  SectionCalcArgs a = args(position_section_end);
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  std::array<double, 4> distances{};
+  std::array<double, 2> tension{}, compression{}, web{};
+  double tau_a = 0, reference = 0;
+  ASSERT_EQ(sec_allowable_compression_stress(1, 1, 0, 0, 3, {0, 0}, {0, 0}, m.flange_fixed_distance, distances, tension,
+                                             compression, web, tau_a, reference, 1, 3, m.first_cross_line, 0, "SM490Y",
+                                             "SM490Y", "SM490Y", 0.440, 0.029, 0.460, 0.038, 2.3, 0.012),
+            sizing_go_on);
+  ASSERT_LT(compression[1], 210.0);
+  EXPECT_DOUBLE_EQ(rt.PositionCaseAllowableTable(1, 1, 1, 2, 1), compression[1]);
+  EXPECT_NEAR(a.min_margins[1], compression[1] - 164.68, 0.01);
+  EXPECT_DOUBLE_EQ(rt.PositionCaseAllowableTable(1, 1, 1, 1, 1), 210.0);  // the upper flange in tension
 }
 
 TEST_F(SectionCalcTest, WebWithoutRowsNeedsTheThickerMinimum) {
