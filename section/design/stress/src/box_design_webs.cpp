@@ -235,7 +235,7 @@ WebStage box_web_stage(BoxPass& P) {
       }
       P.web_minima = keep_minima;
       P.web_allowable = keep_allowable;
-      const double tau = std::fabs(a.combined_maxima[static_cast<std::size_t>(w - 1)]);
+      const double tau = std::fabs(a.web_shear_maxima[static_cast<std::size_t>(w - 1)]);
       const auto [h, t] = web_at_end(L, x, w, false);
       const FixedText<20> grade = m.web_material.in_bounds({g, s}) ? m.web_material(g, s) : FixedText<20>{};
       double free_height = 0, limit_ratio = 0;

@@ -205,7 +205,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates
     const int pts[4] = {15, 18, 17, 20};
     for (int c = 1; c <= 2; ++c)
       for (int i = 0; i < 4; ++i) a.edge_stresses[static_cast<std::size_t>(4 * (c - 1) + i)] = L5(pts[i], c);
-    a.combined_maxima = {m1, m2};
+    a.web_shear_maxima = {m1, m2};
     a.iy_m4 = r.iy_mm4 * 1e-12;
     const int fib[4] = {15, 17, 18, 20};
     for (int i = 0; i < 4; ++i) a.fibre_m[static_cast<std::size_t>(i)] = L1(fib[i]) * 0.001;

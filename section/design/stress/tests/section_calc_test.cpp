@@ -280,7 +280,7 @@ TEST_F(SectionCalcTest, SubPanelPositionReturnsItsEdgeStresses) {
   ASSERT_TRUE(sect_calc_section_quiet(a).ok());
   EXPECT_NEAR(a.edge_stresses[0], 188.03, 0.01);  // column 1, left web top
   EXPECT_NEAR(a.edge_stresses[2], -158.95, 0.01);  // column 1, left web bottom
-  EXPECT_NEAR(a.combined_maxima[0], 42.43, 0.01);  // web shear
+  EXPECT_NEAR(a.web_shear_maxima[0], 42.43, 0.01);  // web shear
   EXPECT_NEAR(a.iy_m4, 0.0528234, 1e-7);
   EXPECT_NEAR(a.running_minima[0], -158.95, 0.01);
   expect_sec4_stresses([&](int row, int c) { return rt.SubPanelSteelStressTable(1, 1, 1, 2, row, c); });

@@ -40,9 +40,9 @@ struct SectionCalcArgs {
   std::array<double, 4> min_margins{};
   // 15 out (kind 4): web edge stresses, column 1 at kernel points 15, 18, 17, 20, then column 2.
   std::array<double, 8> edge_stresses{};
-  std::array<double, 2> combined_maxima{};  // 16 out (kind 4): largest combined ratio, left / right web
-  std::array<double, 2> running_minima{};   // 17 in/out: smallest web stress, left / right web
-  std::array<double, 2> running_pair{};     // 18 in/out: smallest web allowable pair
+  std::array<double, 2> web_shear_maxima{};  // 16 out (kind 4): largest web shear stress, left / right web
+  std::array<double, 2> running_minima{};   // 17 in/out: most compressive web-edge stress, left / right web
+  std::array<double, 2> running_pair{};     // 18 in/out: smallest web allowable (both entries alike)
   double iy_m4 = 0;                         // 19 out (kinds 4, 33)
   std::array<double, 4> fibre_m{};          // 20 out (kinds 4, 33)
   // 21, 22 out (kind 11): allowable tension and compression of the flanges, upper at entry
