@@ -266,6 +266,9 @@ SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_de
                                      std::int32_t girder, std::int32_t section, const BoxDesignServices& svc) {
   auto& A = areas();
   SizingLoop L(A, girder, section);
+  if (section < 1 || section > L.section_count || L.start_node < 1)
+    return {70, "box plate design of a section the girder does not have (girder " + std::to_string(girder) +
+                    ", section " + std::to_string(section) + ")"};
   L.run_code = run_code;
   L.design_u = upper_flange_design;
   L.design_l = lower_flange_design;

@@ -157,6 +157,11 @@ TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
   EXPECT_EQ(plates(), before);
 }
 
+TEST_F(BoxDesignTest, ASectionTheGirderDoesNotHaveIsAnInternalFault) {
+  build();
+  for (std::int32_t s : {0, 2}) EXPECT_EQ(sect_design_plates(0, true, true, 1, s).status, 70) << s;
+}
+
 TEST(BoxDesignLimit, CombinedRatioLimitWithoutDividingByAMissingAllowable) {
   struct Case {
     double room, sigma_a, limit;
