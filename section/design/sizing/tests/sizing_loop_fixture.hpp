@@ -31,6 +31,10 @@ class SizingFixture : public ::testing::Test {
   }
   // A headless runtime answering from script, and the check listing open on unit 1003.
   void load(std::string_view, std::string_view script) {
+    // A second load: the old scope goes before its runtime, or it would restore a dead one.
+    if (runtime_) runtime_->units().close_all();
+    scope_.reset();
+    runtime_.reset();
     platform::HeadlessOptions o;
     o.program_name = "sizing-test";
     o.script_text = std::string(script);
