@@ -278,10 +278,29 @@ SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_de
   auto& m = A.main_girder_model_area;
   const int g = girder, s = section;
   bool first_completion = true;
+  // The quiet last pass runs with the design switches off; they come back on every way out.
   struct Switches {
-    std::int32_t automatic_section, automatic_h_stiff, rib_sizing;
-    bool recheck;
-  } saved{};
+    RunControlArea& rc;
+    SectionSizingStateArea& state;
+    std::int32_t automatic_section = 0, automatic_h_stiff = 0, rib_sizing = 0;
+    bool recheck = false, held = false;
+    void hold() {
+      automatic_section = rc.automatic_section;
+      automatic_h_stiff = rc.automatic_h_stiff;
+      rib_sizing = rc.l_rib_dimensions_automatic;
+      recheck = state.ThicknessRecheckSwitch;
+      rc.automatic_section = rc.automatic_h_stiff = rc.l_rib_dimensions_automatic = 0;
+      state.ThicknessRecheckSwitch = false;
+      held = true;
+    }
+    ~Switches() {
+      if (!held) return;
+      rc.automatic_section = automatic_section;
+      rc.automatic_h_stiff = automatic_h_stiff;
+      rc.l_rib_dimensions_automatic = rib_sizing;
+      state.ThicknessRecheckSwitch = recheck;
+    }
+  } saved{rc, A.section_sizing_state_area};
   std::int32_t passes = 0;
   bool outer = true;
   for (;;) {
@@ -307,11 +326,7 @@ SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_de
     if (rc.l_rib_dimensions_automatic != 0)
       for (int f = 1; f <= 2; ++f)
         for (int i = 1; i <= 4; ++i) clear_work_real(box_table::long_rib_size, g, s, f, i);
-    if (L.automatic_rows())
-      for (int w = 1; w <= 2; ++w)
-        for (int p = L.start_node; p < L.end_node; ++p)
-          for (int k = 1; k <= geti(m.vstiff_count, g, p, w); ++k)
-            for (int e = 1; e <= 2; ++e) put(m.hstiff_rows, 0, g, p, k, w, e);
+    if (L.automatic_rows()) box_clear_rows(P);
     if (svc.refresh_plates) svc.refresh_plates(g, s);
     else L.refresh_plate_tables();
     P.web_minima = {0, 0};
@@ -367,19 +382,8 @@ SectionSizingOutcome box_design_loop(std::int32_t run_code, bool upper_flange_de
     // 15. Completion: with rib sizing, one more pass that changes nothing.
     if (first_completion && rc.l_rib_dimensions_automatic != 0) {
       first_completion = false;
-      saved = {rc.automatic_section, rc.automatic_h_stiff, rc.l_rib_dimensions_automatic,
-               A.section_sizing_state_area.ThicknessRecheckSwitch};
-      rc.automatic_section = 0;
-      rc.automatic_h_stiff = 0;
-      rc.l_rib_dimensions_automatic = 0;
-      A.section_sizing_state_area.ThicknessRecheckSwitch = false;
+      saved.hold();
       continue;
-    }
-    if (!first_completion) {
-      rc.automatic_section = saved.automatic_section;
-      rc.automatic_h_stiff = saved.automatic_h_stiff;
-      rc.l_rib_dimensions_automatic = saved.rib_sizing;
-      A.section_sizing_state_area.ThicknessRecheckSwitch = saved.recheck;
     }
     return {};
   }

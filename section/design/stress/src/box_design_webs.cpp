@@ -290,6 +290,12 @@ WebStage box_web_stage(BoxPass& P) {
   return WebStage::go_on;
 }
 
+void box_clear_rows(BoxPass& P) {
+  for (int w = 1; w <= 2; ++w)
+    for (const Part x : parts_of(P.L, w, false))
+      for (int e = 1; e <= 2; ++e) put(P.L.m.hstiff_rows, 0, P.L.g, x.p, x.k, w, e);
+}
+
 WebStage box_minimum_web_thickness(BoxPass& P) {
   SizingLoop& L = P.L;
   for (int w = 1; w <= 2; ++w) {

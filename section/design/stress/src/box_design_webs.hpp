@@ -77,6 +77,8 @@ enum class WebStage { go_on, restart_outer, stop };
 
 // Rows, web panel buckling and the stiffener check texts of both webs (P.outcome on a stop).
 WebStage box_web_stage(BoxPass& P);
+// No horizontal stiffener rows on the section's sub-panels of either web (a new inner pass).
+void box_clear_rows(BoxPass& P);
 // The least web thickness for the rows at each section end ("最小腹板厚").
 WebStage box_minimum_web_thickness(BoxPass& P);
 

@@ -144,6 +144,18 @@ TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
   EXPECT_EQ(rc().automatic_section, -1);
   EXPECT_EQ(rc().automatic_h_stiff, -1);
   EXPECT_EQ(rc().l_rib_dimensions_automatic, -1);
+
+  // A stop inside the quiet pass gives the switches back as well.
+  calls = 0;
+  stress_detail::BoxDesignServices stopping = counting;
+  stopping.section_calc = [&](SectionCalcArgs& a) -> SectionSizingOutcome {
+    if (++calls > one_pass) return {5, "stage not built"};
+    return sect_calc_section_quiet(a);
+  };
+  EXPECT_EQ(stress_detail::box_design_loop(0, true, true, 1, 1, stopping).status, 5);
+  EXPECT_EQ(rc().automatic_section, -1);
+  EXPECT_EQ(rc().automatic_h_stiff, -1);
+  EXPECT_EQ(rc().l_rib_dimensions_automatic, -1);
 }
 
 TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
