@@ -174,6 +174,27 @@ TEST_F(BoxDesignTest, ASectionTheGirderDoesNotHaveIsAnInternalFault) {
   for (std::int32_t s : {0, 2}) EXPECT_EQ(sect_design_plates(0, true, true, 1, s).status, 70) << s;
 }
 
+TEST_F(BoxDesignTest, GoverningRadiusOfTheSectionPlaces) {
+  build();
+  m().point_radius(1, 1) = 100;
+  m().point_radius(1, 2) = -80;
+  m().point_radius(1, 3) = 120;
+  auto& radius = r().PositionRadiusTable;
+  sect_curvature_radius_at_position(1, 1, 1, 0, 0);
+  EXPECT_DOUBLE_EQ(radius(1, 1, 1), 0.0);  // a straight girder keeps no radius
+  m().curved_girder_flag(1) = 1;
+  sect_curvature_radius_at_position(1, 1, 1, 0, 0);  // section 1 starts at the girder's first point
+  EXPECT_DOUBLE_EQ(radius(1, 1, 1), 100.0);
+  sect_curvature_radius_at_position(1, 1, 2, 0, 0);  // the girder's last section ends at its own point
+  EXPECT_DOUBLE_EQ(radius(1, 1, 2), 120.0);
+  sect_curvature_radius_at_position(1, 1, 3, 0, 1);  // check point 1 at C2: the smaller of C2 and C3
+  EXPECT_DOUBLE_EQ(radius(1, 1, 3), 80.0);
+  sect_curvature_radius_at_position(1, 1, 2, 3, 0);  // a node given takes its own radius
+  EXPECT_DOUBLE_EQ(radius(1, 1, 2), 120.0);
+  sect_curvature_radius_at_position(1, 1, 2, 2, 0);
+  EXPECT_DOUBLE_EQ(radius(1, 1, 2), 80.0);
+}
+
 TEST(BoxDesignLimit, CombinedRatioLimitWithoutDividingByAMissingAllowable) {
   struct Case {
     double room, sigma_a, limit;
