@@ -174,6 +174,26 @@ TEST_F(BoxDesignTest, ASectionTheGirderDoesNotHaveIsAnInternalFault) {
   for (std::int32_t s : {0, 2}) EXPECT_EQ(sect_design_plates(0, true, true, 1, s).status, 70) << s;
 }
 
+TEST_F(BoxDesignTest, WebsWithoutRowsGrowUntilTheirPanelsAndDepthRatioPass) {
+  // "0段のみ": no rows may be added, so the 12 mm webs (v about 3 in the compressed panels)
+  // must grow; 2300 / 123 asks for 19 mm without rows (SM490Y).
+  build();
+  twin_webs();
+  rc().max_h_stiff_number = 0;
+  rc().thick_1mm_size_no_market_size = -1;
+  m().web_thickness_limit(1, 1) = 40;
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  for (int w = 1; w <= 2; ++w) {
+    EXPECT_GE(m().web_plate_thickness(1, 1, w, 1), 0.019 - 1e-9) << w;
+    EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, 1, w), 19) << w;
+    const std::string text(r().StiffenerCheckTextTable(1, 1, w).trimmed());
+    EXPECT_EQ(text.find('>'), std::string::npos) << text;  // every panel passes
+    EXPECT_FALSE(m().plate_decision_text(1, 1, 2 + w).blank());
+  }
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 1), 0);
+}
+
 TEST_F(BoxDesignTest, GoverningRadiusOfTheSectionPlaces) {
   build();
   m().point_radius(1, 1) = 100;
