@@ -137,7 +137,8 @@ SectionSizingOutcome allowables_only(SectionCalcArgs& a) {
   auto& m = areas().main_girder_model_area;
   const std::int32_t g = a.girder, s = a.section, k = a.slot;
   if (k != 1 && k != 2) return bad_place("slot " + std::to_string(k) + " of the allowables");
-  if (box_girder_kind(g)) return not_built("girder_locate_station");
+  // A box flange takes its web spacing and the ribs at the station: part of the box make-up.
+  if (box_girder_kind(g)) return not_built("sect_calc_section (box flange allowables)");
   a.point = get(m.section_cross_line, 0, g, s, k);
   const int t_u = static_cast<int>(get(m.upper_flange_thickness, 0.0, g, s, k) * 1000 + 0.5);
   const int t_l = static_cast<int>(get(m.lower_flange_thickness, 0.0, g, s, k) * 1000 + 0.5);
