@@ -6,6 +6,7 @@
 
 #include "kavo/cp932.hpp"
 #include "kavo/section/areas.hpp"
+#include "kavo/section/input/box_blocks.hpp"
 #include "kavo/section/input/drafting_blocks.hpp"
 #include "kavo/section/input/name_lookup.hpp"
 #include "kavo/section/input/neighbour_services.hpp"
@@ -28,7 +29,6 @@ void scallop_defaults() {
   SectionAreas& a = areas();
   LongitudinalRibScallopArea& s = a.longitudinal_rib_scallop_area;
   const MainGirderModelArea& m = a.main_girder_model_area;
-  const BoxRibArea& box = a.box_rib_area;
   const RunControlArea& rc = a.run_control_area;
   const GirderGridArea& grid = a.girder_grid_area;
   const double r = rc.box_rib_scallop_r < 0.1 ? 25 : rc.box_rib_scallop_r;
@@ -37,8 +37,11 @@ void scallop_defaults() {
   const std::int32_t positions = static_cast<std::int32_t>(s.type.extent(3));
   for (std::int32_t g = 1; g <= grid.main_girder_count; ++g) {
     const std::int32_t sections = m.section_range_count.in_bounds({g}) ? m.section_range_count(g) : 0;
+    // The rib sizes of [SEC_SIZE_L_RIB] (work array 183), mm.
+    const WorkArray& sizes = a.work_array_area(box_table::long_rib_size);
     auto rib = [&](std::int32_t sec, int f, int item) {
-      return box.l_rib_size.in_bounds({g, sec, f, item}) ? box.l_rib_size(g, sec, f, item) : 0.0;
+      if (!sizes.allocated || sizes.rank != 4 || sec > sizes.extent[1]) return 0.0;
+      return sizes.reals.at(sizes.offset(g, sec, f, item));
     };
     for (int f = 1; f <= 2; ++f) {
       bool u_rib = false;

@@ -16,8 +16,8 @@ struct BoxRibArea {
   Array2<std::int32_t> transverse_rib_count;  // (g, panel)
   Array3<double> transverse_rib_spacing;      // (g, panel, i)
   std::int32_t transverse_rib_bound = 0;
-  // [SEC_SIZE_L_RIB]: per girder, section and flange: Bi, Hi, Ti and a fourth value.
-  Array4<double> l_rib_size;  // (g, section, flange, 1..4)
+  // [SEC_SIZE_L_RIB] (per girder, section and flange: Bi, Hi, Ti, Ri) is the driver's work
+  // array 183 (box_table::long_rib_size).
   // Splice geometry: station (m) of splice j, its cross-beam panel, the station of the
   // panel start (m), and the upper-flange thickness (m) on side 1 and side 2 of it.
   Array2<double> splice_station;           // (g, j)
