@@ -1,0 +1,171 @@
+// Paths of the plate-girder sizing loop that the straight, axial-free runs do not reach: the
+// axial stress with simultaneous and independent force sets, the lateral bending of a curved
+// girder's flanges, the second intermediate check point, a flange whose grade steps up at its
+// maximum thickness, the hand-offs to the box and composite loops, and the rigid zones of the
+// grillage (no web panel buckling check there).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "kavo/cp932.hpp"
+#include "kavo/materials/allowables.hpp"
+#include "kavo/materials/plates.hpp"
+#include "kavo/section/design/sizing_helpers.hpp"
+#include "kavo/section/design/sizing_loop.hpp"
+#include "kavo/section/design/sizing_rules.hpp"
+#include "sizing_loop_fixture.hpp"
+
+namespace kavo::section {
+namespace {
+
+using testing::SizingFixture;
+
+// Fibre stresses of G1 SEC4 (upper 440 x 29, lower 460 x 38, web 2300 x 12) in bending alone:
+// A = 0.05784 m2, I = 0.0528234 m4, y_u = -1.275388 m, y_l = +1.091612 m; set 1 M = -7969,
+// set 2 M = -4000 kN·m (worked by hand).
+constexpr std::array<double, 4> bending1{192.4064, -164.6817, 188.0315, -158.9490};
+constexpr std::array<double, 4> bending2{96.5775, -82.6612, 94.3815, -79.7837};
+
+class SizingPathsTest : public SizingFixture {
+ protected:
+  void stresses_only() {
+    rc().automatic_section = 0;
+    rc().automatic_h_stiff = 0;
+  }
+  SectionSizingOutcome size(std::int32_t run_code = 0) { return sec_auto_size_sections(run_code, true, true, 1, 1); }
+  std::array<double, 4> position(int pos, int set) {
+    std::array<double, 4> out{};
+    for (int i = 1; i <= 4; ++i) out[i - 1] = r().PositionSteelStressTable(1, 1, pos, i, set);
+    return out;
+  }
+  std::array<double, 4> node(int n, int set) {
+    std::array<double, 4> out{};
+    for (int i = 1; i <= 4; ++i) out[i - 1] = r().NodeSteelStressTable(1, n, i, set);
+    return out;
+  }
+  // The axial force of records 1 and 2 (kN, as the tables hold it: tension positive) at the
+  // section boundaries, the check points and along both panels.
+  void set_axial(double n1, double n2) {
+    const double n[2] = {n1, n2};
+    for (int c = 1; c <= 2; ++c) {
+      for (int b = 1; b <= 2; ++b) r().BoundaryForceTable(1, b, c, 1) = n[c - 1];
+      r().CheckPointForceTable(1, 1, c, 1) = n[c - 1];
+      for (int p = 1; p <= 2; ++p) m().section_force(1, p, c, 1) = m().section_force(1, p, c, 7) = n[c - 1];
+    }
+  }
+};
+
+void expect_near4(const std::array<double, 4>& got, const std::array<double, 4>& want, const std::string& what) {
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], 2e-3) << what << " fibre " << i + 1;
+}
+
+// N = +1000 kN in set 1 and -2000 kN in set 2: N / A x 0.001 = +17.289 and -34.578 N/mm2. The
+// axial force keeps the sign it is stored with while M and S are reversed, so a stored tension
+// adds tension. Simultaneous sets add their own; independent sets add the larger to a fibre in
+// tension and the smaller to one in compression.
+TEST_F(SizingPathsTest, AxialStressFollowsTheSetOrTheFibreSign) {
+  const double a = 17.2891, b = -34.5781;
+  auto plus = [](std::array<double, 4> s, double v1, double v2) {
+    for (double& x : s) x += x >= 0 ? v1 : v2;
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::int32_t ignored, same_time;
+    std::array<double, 4> set1, set2;
+  } cases[] = {
+      {"ignored", -1, 1, bending1, bending2},
+      {"simultaneous", 0, 1, plus(bending1, a, a), plus(bending2, b, b)},
+      {"simultaneous (-1)", 0, -1, plus(bending1, a, a), plus(bending2, b, b)},
+      {"independent", 0, 0, plus(bending1, a, b), plus(bending2, a, b)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build();
+    stresses_only();
+    set_axial(1000, -2000);
+    rc().axial_force_is_not_considered = c.ignored;
+    rc().section_force_is_at_same_time = c.same_time;
+    ASSERT_TRUE(size().ok());
+    expect_near4(position(1, 1), c.set1, "start, set 1");
+    expect_near4(position(2, 2), c.set2, "end, set 2");
+    expect_near4(node(2, 1), c.set1, "node 2, set 1");
+    expect_near4(node(2, 2), c.set2, "node 2, set 2");
+    // Check point 1 is set 1 of position 3 and takes the axial pair of records 1 and 2.
+    expect_near4(position(3, 1), c.set1, "check point 1");
+  }
+  // The pinned case by hand: 192.406 + 17.289 at the upper flange, -164.682 - 34.578 at the lower.
+  EXPECT_NEAR(r().PositionSteelStressTable(1, 1, 1, 1, 1), 209.696, 2e-3);
+  EXPECT_NEAR(r().PositionSteelStressTable(1, 1, 1, 2, 1), -199.260, 2e-3);
+}
+
+// A girder curved to R = 1000 m with fixed-point distances l3 = 6 m (upper flange) and l4 = 4 m
+// (lower): the lateral bending of the flanges, 0.106 (|t_u + y_u| t_w / 3 + t_u b_u) /
+// (R b_u² t_u / 6) σ0 l3² on the upper flange (sign of σu) and likewise with σl on the lower
+// one, is added at the section ends, the check point and the nodes. By hand for set 1:
+// upper 0.106 x 0.0177456 / 0.0311911 / 1000 x 36 x 192.406 = +13.924 with "全荷重" (σ0 = σu);
+// "死荷重" and "前死" scale σ0 by the dead-load moment of the record over M (one half, one
+// quarter); lower 0.106 x 0.0216944 / 0.0013401 / 1000 x 16 x (-164.682) = -4.521 in every case.
+TEST_F(SizingPathsTest, CurvedGirderFlangesTakeTheirLateralBendingStress) {
+  const double live2 = 4000.0 / 7969;  // set 2 over set 1
+  struct Case {
+    const char* name;
+    const char* setting;
+    double upper1, upper2;  // additions of sets 1 and 2
+  } cases[] = {
+      {"total", "全荷重", 13.9240, 13.9240 * live2},
+      // σ0 is the dead-load stress: the same for both sets.
+      {"dead load", "死荷重", 6.9620, 6.9620},
+      {"before composite", "前死", 3.4810, 3.4810},
+  };
+  const double lower1 = -4.5214, lower2 = -4.5214 * live2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build();
+    stresses_only();
+    auto& M = m();
+    M.curved_girder_flag(1) = 1;
+    for (int n = 1; n <= 3; ++n) M.point_radius(1, n) = n == 2 ? -1000.0 : 1000.0;  // the sign is the side only
+    for (int k = 1; k <= 3; ++k)
+      for (int side = 1; side <= 2; ++side) {
+        M.flange_fixed_distance(1, k, side, 3) = 6.0;
+        M.flange_fixed_distance(1, k, side, 4) = 4.0;
+      }
+    rc().type_force_for_curved_girder = FixedText<6>(utf8_to_cp932(c.setting));
+    // Records 3 and 4, the dead load before and after composite action (the tables hold the
+    // reversed sign): a quarter and a half of the set-1 moment, everywhere.
+    const double dead[2] = {7969.0 / 4, 7969.0 / 2};
+    auto& coeffs = areas().girder_line_spline_area.girder_moment_coeffs;
+    for (int rec = 3; rec <= 4; ++rec) {
+      const double v = dead[rec - 3];
+      for (int b = 1; b <= 2; ++b) r().BoundaryForceTable(1, b, rec, 5) = v;
+      r().CheckPointForceTable(1, 1, rec, 5) = v;
+      for (int p = 1; p <= 2; ++p) {
+        M.section_force(1, p, rec, 5) = M.section_force(1, p, rec, 11) = v;
+        coeffs(1, p, rec, 1, 1) = v;
+      }
+    }
+    ASSERT_TRUE(size().ok());
+    const std::array<double, 4> want1{bending1[0] + c.upper1, bending1[1] + lower1, bending1[2], bending1[3]};
+    const std::array<double, 4> want2{bending2[0] + c.upper2, bending2[1] + lower2, bending2[2], bending2[3]};
+    expect_near4(position(1, 1), want1, "start, set 1");
+    expect_near4(position(2, 2), want2, "end, set 2");
+    expect_near4(position(3, 1), want1, "check point 1");
+    expect_near4(node(2, 1), want1, "node 2, set 1");
+    expect_near4(node(2, 2), want2, "node 2, set 2");
+    // The radius that governed each position is stored: |R| at the start, end and check point.
+    for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(r().PositionRadiusTable(1, 1, k), 1000.0) << k;
+  }
+  // A radius on a girder that is not flagged curved adds nothing and stores no radius.
+  build();
+  stresses_only();
+  m().point_radius(1, 1) = 1000;
+  ASSERT_TRUE(size().ok());
+  expect_near4(position(1, 1), bending1, "straight");
+  EXPECT_EQ(r().PositionRadiusTable(1, 1, 1), 0.0);
+}
+
+}  // namespace
+}  // namespace kavo::section
