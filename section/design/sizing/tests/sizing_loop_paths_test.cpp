@@ -167,5 +167,84 @@ TEST_F(SizingPathsTest, CurvedGirderFlangesTakeTheirLateralBendingStress) {
   EXPECT_EQ(r().PositionRadiusTable(1, 1, 1), 0.0);
 }
 
+// Check point 2 at 15 m of a section whose lower flange tapers from 38 mm (start) to 30 mm (end):
+// its plates go to slot 4 (lower flange 38 + (30 - 38) x 15 / 20 = 32 mm, web 2367 - 29 - 32 =
+// 2306 mm under the girder height that includes both flanges) and its stresses to set 2 of
+// position 3, from record 2 of the check-point forces (M = -5000 kN·m). Check point 1 keeps slot
+// 3 and set 1 (34 mm, web 2304 mm, M = -7969). Stresses worked by hand from the section values.
+TEST_F(SizingPathsTest, SecondCheckPointHasSlotFourAndSetTwoOfThePosition) {
+  struct Case {
+    std::int32_t same_time;
+    double tau2;  // set 2: record 2 (300 kN), or the larger of records 2 and 8 (900 kN)
+  } cases[] = {{0, 32.5239}, {1, 10.8413}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.same_time);
+    build();
+    stresses_only();
+    rc().section_force_is_at_same_time = c.same_time;
+    for (int slot = 2; slot <= 2; ++slot) m().lower_flange_thickness(1, 1, slot) = 0.030;
+    r().CheckPointNodeTable(1, 1, 2) = 2;
+    r().CheckPointDistanceTable(1, 1, 2) = 15.0;
+    r().CheckPointForceTable(1, 1, 2, 5) = 5000;
+    r().CheckPointForceTable(1, 1, 2, 3) = -300;
+    r().CheckPointForceTable(1, 1, 8, 3) = -900;
+    ASSERT_TRUE(size().ok());
+    const auto& M = m();
+    EXPECT_NEAR(M.lower_flange_thickness(1, 1, 3), 0.034, 1e-12);
+    EXPECT_NEAR(M.lower_flange_thickness(1, 1, 4), 0.032, 1e-12);
+    EXPECT_NEAR(M.upper_flange_thickness(1, 1, 4), 0.029, 1e-12);
+    EXPECT_NEAR(M.lower_flange_width(1, 1, 4), 0.46, 1e-12);
+    EXPECT_NEAR(M.web_plate_thickness(1, 1, 1, 4), 0.012, 1e-12);
+    EXPECT_NEAR(M.section_web_height(1, 1, 1, 3), 2.304, 1e-9);
+    EXPECT_NEAR(M.section_web_height(1, 1, 1, 4), 2.306, 1e-9);
+    EXPECT_NEAR(r().SectionPointResultSet.area(1, 1, 4, 1), 0.055152, 1e-9);
+    EXPECT_NEAR(r().SectionPointResultSet.inertia(1, 1, 4, 1), 0.0496762, 1e-7);
+    expect_near4(position(3, 1), {194.9188, -176.6653, 190.3662, -171.3278}, "check point 1");
+    expect_near4(position(3, 2), {123.1868, -115.0560, 120.2679, -111.8351}, "check point 2");
+    EXPECT_NEAR(r().PositionShearStressTable(1, 1, 3, 1, 2), c.tau2, 1e-3);
+  }
+}
+
+// SM400 plates (flanges at most 25 mm; SM490Y ones up to 40 mm) under the sample's moment, the
+// upper flange designed from 22 mm (the lower one, 38 mm, is not designed in this call, as the
+// thickness-step walk may ask): the upper flange reaches 25 mm still over its allowable, steps
+// up to SM490Y (which the web and the lower flange take as well), and the pass restarts with the
+// new grade's maximum thickness and allowables: the flange ends thicker than 25 mm under the
+// SM490Y allowable of 210 N/mm2 with every end stress within it. (When both flanges pass their
+// maximum in the same step, each steps the grade once, so they go two grades up.)
+TEST_F(SizingPathsTest, GradeStepAtTheMaximumThicknessRestartsWithTheNewGrade) {
+  build();
+  rc().stress_margin = 2.0;
+  auto& R = rc();
+  R.max_flg_thickness_slots_mm = {25, 40, 100, 100, 100};
+  R.max_flg_thickness_grades[0] = FixedText<20>("SM490Y");
+  R.t_change_type = FixedText<6>("材質変化"_sj);
+  R.sm490_is_not_used_for_autoselect = -1;
+  auto& M = m();
+  for (int e = 1; e <= 2; ++e) M.upper_flange_thickness(1, 1, e) = 0.022;
+  M.upper_flange_material(1, 1) = M.lower_flange_material(1, 1) = M.web_material(1, 1) = FixedText<20>("SM400");
+  const SectionSizingOutcome out = sec_auto_size_sections(0, true, false, 1, 1);
+  ASSERT_TRUE(out.ok()) << out.reason;
+  EXPECT_FALSE(areas().section_sizing_state_area.DesignFailedFlag);
+  for (const auto* grade : {&M.upper_flange_material, &M.lower_flange_material, &M.web_material})
+    EXPECT_EQ((*grade)(1, 1).trimmed(), "SM490Y");
+  const int tu = static_cast<int>(M.upper_flange_thickness(1, 1, 1) * 1000 + 0.01);
+  EXPECT_GT(tu, 25) << "the new grade's maximum thickness";
+  EXPECT_LE(tu, 40);
+  EXPECT_EQ(cp932_to_utf8(M.plate_decision_text(1, 1, 1).trimmed()), "応力度");
+  // The allowable the upper flange used at the start (tension under the hogging moment).
+  double sigma_ta = 0;
+  materials::mat_allowable_axial_tension("SM490Y", tu, sigma_ta);
+  EXPECT_EQ(sigma_ta, 210.0);
+  EXPECT_DOUBLE_EQ(r().PositionCaseAllowableTable(1, 1, 1, 1, 1), sigma_ta);
+  for (int end = 1; end <= 2; ++end) {
+    const double s1 = r().PositionSteelStressTable(1, 1, end, 1, 1);
+    EXPECT_GT(s1, 0.0);
+    EXPECT_LE(s1, 210.0 - 2.0 + 1e-9) << end;
+    // The SM400 allowable (140) would not carry it: the grade step was needed.
+    EXPECT_GT(s1, 140.0) << end;
+  }
+}
+
 }  // namespace
 }  // namespace kavo::section
