@@ -65,4 +65,13 @@ void rtf_write_shape_mm(int unit, std::string_view kind, double x1, double y1, d
   rtf_write_shape(unit, kind.substr(0, 4), X1, Y1, dX, dY, attributes, text);
 }
 
+double sec_panel_member_value(std::int32_t girder, std::int32_t node, std::int32_t entry) {
+  const WorkArray& w = areas().work_array_area(44);
+  if (!w.allocated || w.element != WorkElement::real || w.rank != 3) return 0.0;
+  const std::array<long, 3> i{girder, node, entry};
+  for (std::size_t k = 0; k < 3; ++k)
+    if (i[k] < w.lower[k] || i[k] >= w.lower[k] + w.extent[k]) return 0.0;
+  return w.reals.at(w.offset(girder, node, entry));
+}
+
 }  // namespace kavo::section

@@ -64,7 +64,7 @@ SubPanel following(const SizingLoop& L, int p, int k) {
   return {p + 1, 1};
 }
 
-bool member_checked(const SizingLoop& L, int p) { return get0(L.m.grid_section_constants, L.g, p, 1) <= 99; }
+bool member_checked(const SizingLoop& L, int p) { return sec_panel_member_value(L.g, p) <= 99; }
 
 // 13. Rows from the depth-to-thickness ratio.
 void size_rows(SizingLoop& L) {

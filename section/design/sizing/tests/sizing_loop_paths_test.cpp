@@ -246,5 +246,70 @@ TEST_F(SizingPathsTest, GradeStepAtTheMaximumThicknessRestartsWithTheNewGrade) {
   }
 }
 
+// Step 0 hands box girders on: a box girder of a composite bridge is left as it is, one of a
+// non-composite bridge goes to the box plate design.
+TEST_F(SizingPathsTest, BoxGirdersAreHandedOnOrLeftAlone) {
+  build();
+  m().girder_section_code(1) = 2;
+  rc().girder_type = 3;
+  const auto plates = [&] {
+    const auto& M = m();
+    return std::array<double, 6>{M.upper_flange_width(1, 1, 1), M.upper_flange_thickness(1, 1, 1),
+                                 M.lower_flange_width(1, 1, 1), M.lower_flange_thickness(1, 1, 1),
+                                 M.web_plate_thickness(1, 1, 1, 1), M.web_plate_thickness(1, 1, 1, 2)};
+  };
+  const auto before = plates();
+  const SectionSizingOutcome composite = size(1);
+  EXPECT_EQ(composite.status, 0) << composite.reason;
+  EXPECT_EQ(plates(), before);
+  for (double v : r().PositionSteelStressTable) EXPECT_EQ(v, 0.0);
+  EXPECT_EQ(r().StiffenerCheckTextTable(1, 1, 1).trimmed(), "");
+
+  // The box plate design answers as the unbuilt stage of the box make-up it reaches; the plate
+  // girder loop would have sized or checked the plates instead.
+  rc().girder_type = 1;
+  const SectionSizingOutcome box = size(1);
+  EXPECT_EQ(box.status, 5) << box.reason;
+  EXPECT_NE(box.reason.find("not built"), std::string::npos) << box.reason;
+  EXPECT_EQ(plates(), before);
+}
+
+// A panel whose grillage member has Iy above 99 (work array 44, entry 1, as the section-force
+// read-back fills it) lies in a rigid zone: its web panels are not checked for buckling, neither
+// at the section positions whose tested panel it is nor at its sub-panels. Under the hogging
+// moment only the lower web edge is compressed; its positions 1 and 2 test the section's last
+// panel (2), and check point 1 at C2 lies in panel 2 as well.
+TEST_F(SizingPathsTest, RigidZonePanelsAreNotCheckedForWebBuckling) {
+  struct Case {
+    int rigid_panel;
+    double iy;
+    bool positions_checked, panel1_checked, panel2_checked;
+  } cases[] = {
+      {0, 0.0, true, true, true},
+      {2, 150.0, false, true, false},
+      {2, 99.0, true, true, true},  // not above 99
+      {1, 99.01, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "panel " << c.rigid_panel << " Iy " << c.iy);
+    build();
+    stresses_only();
+    WorkArray& iy = testing::allocate_work_array(44, WorkElement::real, {1, 2, 2});
+    for (double& v : iy.reals) v = 0.05;
+    if (c.rigid_panel > 0) iy.real(1, c.rigid_panel, 1) = c.iy;
+    iy.real(1, 1, 2) = iy.real(1, 2, 2) = 500.0;  // entry 2 is not the mark
+    ASSERT_TRUE(size().ok());
+    for (int pos = 1; pos <= 3; ++pos)
+      EXPECT_EQ(r().SectionPanelCheckTable(1, 1, pos, 1) > 0, c.positions_checked) << "position " << pos;
+    double panel1 = 0, panel2 = 0;
+    for (int k = 1; k <= 4; ++k) {
+      panel1 = std::max(panel1, r().SubPanelCheckTable(1, 1, k, 1));
+      panel2 = std::max(panel2, r().SubPanelCheckTable(1, 2, k, 1));
+    }
+    EXPECT_EQ(panel1 > 0, c.panel1_checked);
+    EXPECT_EQ(panel2 > 0, c.panel2_checked);
+  }
+}
+
 }  // namespace
 }  // namespace kavo::section

@@ -187,7 +187,7 @@ WebStage box_web_stage(BoxPass& P) {
       const double h = get0(m.section_web_height, g, s, w, pos), t = get0(m.web_plate_thickness, g, s, w, pos);
       for (int e = 1; e <= 2; ++e) {
         const int panel = pos == 3 ? x.p : (e == 1 ? L.start_node : last_panel);
-        if (get0(m.grid_section_constants, g, panel, 1) > 99) continue;
+        if (sec_panel_member_value(g, panel) > 99) continue;
         const int row = 2 * w + e;  // 3, 4 the edges of web 1; 5, 6 of web 2
         const double sigma = std::min(get0(r.PositionSteelStressTable, g, s, pos, row, 1),
                                       get0(r.PositionSteelStressTable, g, s, pos, row, 2));
@@ -211,7 +211,7 @@ WebStage box_web_stage(BoxPass& P) {
     }
     // 12b. The sub-panels: the section calculation at the end of each.
     for (const Part x : parts_of(L, w, true)) {
-      if (get0(m.grid_section_constants, g, x.p, 1) > 99) continue;
+      if (sec_panel_member_value(g, x.p) > 99) continue;
       const double d = part_end(L, x, w);
       const double f = length_factor(d, panel_length(L, x.p));
       SectionCalcArgs a;

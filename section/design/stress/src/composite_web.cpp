@@ -103,7 +103,7 @@ double joined_length(const SizingLoop& L, int n, int offset) {
   return a;
 }
 
-bool panel_checked(const SizingLoop& L, int n) { return get0(L.m.grid_section_constants, L.g, n, 1) <= 99; }
+bool panel_checked(const SizingLoop& L, int n) { return sec_panel_member_value(L.g, n) <= 99; }
 
 // B. Rows from the depth-to-thickness ratio and the sign of the live-load moments.
 void size_rows(CompositePass& P, const Geometry& geo) {

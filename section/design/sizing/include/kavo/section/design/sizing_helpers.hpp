@@ -76,6 +76,12 @@ void sec_sum_joined_segments(std::int32_t girder, std::int32_t panel, std::int32
 // The same for the first part of the panel.
 void sec_sum_joined_panel(std::int32_t girder, std::int32_t panel, std::int32_t web, double& length);
 
+// PanelMemberValueTable (girder, node, entry 1..2): the grillage member values of the panel
+// after node as the section-force read-back stores them (the driver's work array 44); 0 where
+// the table does not reach. An entry 1 above 99 marks a rigid zone, whose web panels are not
+// checked for buckling.
+double sec_panel_member_value(std::int32_t girder, std::int32_t node, std::int32_t entry = 1);
+
 // A report drawing object with its corners (x1, y1), (x2, y2) in mm on an A4 page, y from the
 // bottom edge.
 void rtf_write_shape_mm(int unit, std::string_view kind, double x1, double y1, double x2, double y2,
