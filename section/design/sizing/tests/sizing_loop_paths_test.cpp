@@ -9,9 +9,12 @@
 #include <cmath>
 #include <string>
 
+#include "drv_test_support.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/materials/allowables.hpp"
 #include "kavo/materials/plates.hpp"
+#include "kavo/section/design/drv_driver.hpp"
+#include "kavo/section/design/sizing_checks.hpp"
 #include "kavo/section/design/sizing_helpers.hpp"
 #include "kavo/section/design/sizing_loop.hpp"
 #include "kavo/section/design/sizing_rules.hpp"
@@ -309,6 +312,76 @@ TEST_F(SizingPathsTest, RigidZonePanelsAreNotCheckedForWebBuckling) {
     EXPECT_EQ(panel1 > 0, c.panel1_checked);
     EXPECT_EQ(panel2 > 0, c.panel2_checked);
   }
+}
+
+// The rigid zone through the design run: the section readers give girder 1 (cross lines 1..5)
+// the sections 1 | 2 | 3 | 4..5 and the read-back an Iy of 150 for the member of panel 2. The
+// driver flags section 2 (table 209), the web panel checks see panel 2 as rigid, and the
+// thickness-step walk leaves both junctions of section 2 alone (upper flanges 20 | 21 | 20 | 19 mm
+// break the smallest step of 2 mm at every junction) and mends only the junction of sections 3
+// and 4, where section 4 takes 20 mm.
+class RigidZoneRunTest : public testing::DriverTest {};
+
+TEST_F(RigidZoneRunTest, FlaggedSectionIsSkippedByTheWebChecksAndTheThicknessStepWalk) {
+  open_run("TITLE: x\r\n[END_ALL]\r\n", start_check);
+  DrvServices s = recording_services(2);
+  const auto controls = s.zoz_read_control_blocks;
+  s.zoz_read_control_blocks = [=](Counter& lat, Counter& t, Counter& m, Counter& g, Counter& c, Counter& v,
+                                  Counter& further) {
+    controls(lat, t, m, g, c, v, further);
+    g = 1;
+    c = 5;
+    areas().design_driver_area.section_point_capacity = 6;
+  };
+  s.zoz_read_section_blocks = [] {
+    auto& m = areas().main_girder_model_area;
+    const int ranges[4][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}};
+    m.section_count(1) = 4;
+    for (int p = 1; p <= 4; ++p) {
+      m.section_cross_line(1, p, 1) = ranges[p - 1][0];
+      m.section_cross_line(1, p, 2) = ranges[p - 1][1];
+    }
+    WorkArray& iy = areas().work_array_area(44);
+    for (double& v : iy.reals) v = 0.05;
+    iy.real(1, 2, 1) = 150.0;
+  };
+  const DesignOutcome run = drv_design_sections(s);
+  ASSERT_FALSE(run.end_program) << run.reason;
+  const WorkArray& flags = areas().work_array_area(209);
+  ASSERT_TRUE(flags.allocated);
+  for (int sec = 1; sec <= 4; ++sec) EXPECT_EQ(flags.integers.at(flags.offset(1, sec)), sec == 2 ? -1 : 0) << sec;
+  // The web panel checks read the same member values.
+  EXPECT_GT(sec_panel_member_value(1, 2), 99.0);
+  EXPECT_LE(sec_panel_member_value(1, 3), 99.0);
+
+  auto& a = areas();
+  auto& m = a.main_girder_model_area;
+  m.section_names.resize(1, 4);
+  m.upper_flange_thickness.resize(1, 4, 4);
+  m.lower_flange_thickness.resize(1, 4, 4);
+  m.plate_decision_text.resize(1, 4, 4);
+  const int upper_mm[4] = {20, 21, 20, 19};
+  for (int sec = 1; sec <= 4; ++sec)
+    for (int slot = 1; slot <= 2; ++slot) {
+      m.upper_flange_thickness(1, sec, slot) = upper_mm[sec - 1] / 1000.0;
+      m.lower_flange_thickness(1, sec, slot) = 0.020;
+    }
+  a.run_control_area.automatic_section = -1;
+  a.run_control_area.thick_different_least_mm = 2;
+  std::vector<std::int32_t> resized;
+  bool changed = false;
+  const SectionSizingOutcome walk = sec_check_thickness_steps(0, changed, [&](std::int32_t, bool, bool, std::int32_t,
+                                                                             std::int32_t section) {
+    resized.push_back(section);
+    return SectionSizingOutcome{};
+  });
+  ASSERT_TRUE(walk.ok()) << walk.reason;
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(resized, std::vector<std::int32_t>{4});
+  EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 4, 1), 0.020);
+  EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 1, 2), 0.020) << "junction 1 | 2 is in the rigid zone";
+  EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 3, 1), 0.020) << "junction 2 | 3 is in the rigid zone";
+  EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 2, 1), 0.021);
 }
 
 }  // namespace
