@@ -43,6 +43,12 @@ class SizingPathsTest : public SizingFixture {
     for (int i = 1; i <= 4; ++i) out[i - 1] = r().PositionSteelStressTable(1, 1, pos, i, set);
     return out;
   }
+  // Part 1 of panel p ends at its first intermediate stiffener (2.5 m).
+  std::array<double, 4> sub_panel(int p, int set) {
+    std::array<double, 4> out{};
+    for (int i = 1; i <= 4; ++i) out[i - 1] = r().SubPanelSteelStressTable(1, p, 1, 1, i, set);
+    return out;
+  }
   std::array<double, 4> node(int n, int set) {
     std::array<double, 4> out{};
     for (int i = 1; i <= 4; ++i) out[i - 1] = r().NodeSteelStressTable(1, n, i, set);
@@ -98,6 +104,9 @@ TEST_F(SizingPathsTest, AxialStressFollowsTheSetOrTheFibreSign) {
     expect_near4(node(2, 2), c.set2, "node 2, set 2");
     // Check point 1 is set 1 of position 3 and takes the axial pair of records 1 and 2.
     expect_near4(position(3, 1), c.set1, "check point 1");
+    // At a stiffener the axial force is interpolated along the panel (constant here).
+    expect_near4(sub_panel(1, 1), c.set1, "stiffener 1 of panel 1, set 1");
+    expect_near4(sub_panel(1, 2), c.set2, "stiffener 1 of panel 1, set 2");
   }
   // The pinned case by hand: 192.406 + 17.289 at the upper flange, -164.682 - 34.578 at the lower.
   EXPECT_NEAR(r().PositionSteelStressTable(1, 1, 1, 1, 1), 209.696, 2e-3);
@@ -158,6 +167,7 @@ TEST_F(SizingPathsTest, CurvedGirderFlangesTakeTheirLateralBendingStress) {
     expect_near4(position(3, 1), want1, "check point 1");
     expect_near4(node(2, 1), want1, "node 2, set 1");
     expect_near4(node(2, 2), want2, "node 2, set 2");
+    expect_near4(sub_panel(1, 1), want1, "stiffener 1 of panel 1, set 1");
     // The radius that governed each position is stored: |R| at the start, end and check point.
     for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(r().PositionRadiusTable(1, 1, k), 1000.0) << k;
   }
