@@ -466,11 +466,19 @@ RuleResult sizing_detail::flange_rule(SizingLoop& L, std::int32_t check_mode, co
   const std::array<std::int32_t, 4> minimum{
       geti(r.FlangeMinimumThicknessTable, g, s, 1, 1), geti(r.FlangeMinimumThicknessTable, g, s, 2, 1),
       geti(r.FlangeMinimumThicknessTable, g, s, 1, 2), geti(r.FlangeMinimumThicknessTable, g, s, 2, 2)};
+  // A fixed flange (not designed in this call) is never changed: it never counts as over its
+  // maximum thickness, which would widen it or step its grade.
+  const std::array<bool, 2> kept{L.fixed(1) && !L.design_u, L.fixed(2) && !L.design_l};
+  std::array<std::int32_t, 2> max_thickness = L.max_thickness_mm;
+  const std::array<const std::array<double, 2>*, 2> own{&ut, &lt};
+  for (std::size_t f = 0; f < 2; ++f)
+    if (kept[f])
+      for (double t : *own[f]) max_thickness[f] = std::max(max_thickness[f], static_cast<std::int32_t>(t * 1000 + 0.001));
   // A box girder (section code 2) takes the box flange rules.
   sec_flange_thickness_rule(L.rc.width_of_flg_is_fixed != 0, false, geti(m.girder_section_code, g) == 2 ? 1 : 0,
                             check_mode, L.pass_cell, L.rule_work, failure,
                             texts, material_change, state.flangeRuleCarryValues[0], state.flangeRuleCarryValues[1],
-                            L.rc.sm490_is_not_used_for_autoselect != 0, L.rc.t_change_type.view(), L.max_thickness_mm,
+                            L.rc.sm490_is_not_used_for_autoselect != 0, L.rc.t_change_type.view(), max_thickness,
                             L.max_width_mm, ug, lg, wg, L.rc.min_flg_thickness_mm, L.design_u, L.design_l, L.one_mm(),
                             margins, continuation, web, uw, lw, ut, lt, minimum);
   m.plate_decision_text(g, s, 1) = texts[0];

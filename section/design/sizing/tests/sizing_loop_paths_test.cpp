@@ -259,6 +259,42 @@ TEST_F(SizingPathsTest, GradeStepAtTheMaximumThicknessRestartsWithTheNewGrade) {
   }
 }
 
+// A fixed flange ("固定", so not designed) thicker than its maximum is left as it is: the flange
+// rule never widens it nor steps its grade. The upper flange (SM400, from 22 mm, at most 25 mm,
+// "幅変化") is widened instead of thickened past its maximum (with "材質変化" its grade steps
+// up); the fixed lower flange of 38 mm keeps its 460 mm. Before, every step of the rule widened
+// the fixed flange by 10 mm as well, or stepped the grade twice.
+TEST_F(SizingPathsTest, FixedFlangeOverItsMaximumIsNeverWidenedNorRegraded) {
+  for (const char* change : {"幅変化", "材質変化"}) {
+    SCOPED_TRACE(change);
+    build();
+    rc().stress_margin = 2.0;
+    auto& R = rc();
+    R.max_flg_thickness_slots_mm = {25, 25, 100, 100, 100};
+    R.max_flg_thickness_grades[0] = FixedText<20>("SM490Y");
+    R.t_change_type = FixedText<6>(utf8_to_cp932(change));
+    auto& M = m();
+    for (int e = 1; e <= 2; ++e) M.upper_flange_thickness(1, 1, e) = 0.022;
+    M.upper_flange_material(1, 1) = M.lower_flange_material(1, 1) = M.web_material(1, 1) = FixedText<20>("SM400");
+    M.plate_decision_text(1, 1, 2) = FixedText<256>("固定"_sj);
+    const SectionSizingOutcome out = size();
+    ASSERT_TRUE(out.ok()) << out.reason;
+    for (int e = 1; e <= 2; ++e) {
+      EXPECT_DOUBLE_EQ(M.lower_flange_width(1, 1, e), 0.46) << e;
+      EXPECT_DOUBLE_EQ(M.lower_flange_thickness(1, 1, e), 0.038) << e;
+    }
+    EXPECT_EQ(cp932_to_utf8(M.plate_decision_text(1, 1, 2).trimmed()), "固定");
+    // The upper flange took the way out of its maximum that the setting names.
+    if (std::string(change) == "幅変化") {
+      EXPECT_GT(M.upper_flange_width(1, 1, 1), 0.44 + 1e-9);
+    } else {
+      EXPECT_DOUBLE_EQ(M.upper_flange_width(1, 1, 1), 0.44);
+      EXPECT_NE(M.upper_flange_material(1, 1).trimmed(), "SM400");
+    }
+    EXPECT_LE(M.upper_flange_thickness(1, 1, 1), 0.025 + 1e-12);
+  }
+}
+
 // Step 0 hands box girders on: a box girder of a composite bridge is left as it is, one of a
 // non-composite bridge goes to the box plate design.
 TEST_F(SizingPathsTest, BoxGirdersAreHandedOnOrLeftAlone) {
