@@ -78,6 +78,100 @@ TEST(BoxSectionStresses, PerStepModeTakesTheExtremesOfEachComponent) {
   EXPECT_FALSE(none.message.empty());
 }
 
+// Every check point of a section with cross-falls on both flanges, leaning webs, unequal
+// outstands and ribs, for chosen centroid offsets (dy 30, dz 40, dz gross 50), against values
+// worked by hand from the check-point table (flanges outside H: L = 770).
+TEST(BoxSectionStresses, CheckPointsOfASlopedRibbedSection) {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.level_left_mm = 30, m.upper.level_right_mm = -20;
+  m.upper.outstand_left_mm = 200, m.upper.outstand_right_mm = 150;
+  m.lower.web_spacing_mm = 1900, m.lower.apex_to_left_web_mm = 900, m.lower.effective_width_mm = 950;
+  m.lower.level_left_mm = 10, m.lower.level_right_mm = 25;
+  m.lower.outstand_left_mm = 120, m.lower.outstand_right_mm = 180;
+  set_ribs(m.upper, {600, 800, 600}, {150, 12, 0, 0});
+  set_ribs(m.lower, {500, 900, 500}, {200, 16, 0, 0});
+  BoxGeometry g;
+  std::string reason;
+  ASSERT_TRUE(box_make_geometry(m, g, reason)) << reason;
+  BoxProperties p;
+  p.delta_y = 30, p.delta_z = 40, p.delta_z_gross = 50;
+  Array1<double> z, y;
+  box_check_points(g, p, 20, z, y);
+  const std::vector<std::array<double, 3>> expected{
+      {1, -774.0161890732, 1170},    {2, -780.0134908943, 970},        {3, -780.0134908943, 970},
+      {4, -809.1, 0},                {5, -829.9960011996, -1030},      {6, -829.9960011996, -1030},
+      {7, -832.9954013795, -1180},   {8, 718.6673661904, 990},         {9, 720.0006172268, 870},
+      {10, 720.0006172268, 870},     {11, 729.6666666667, 0},          {12, 705.0078088398, -1030},
+      {13, 705.0078088398, -1030},   {14, 700.5092144310, -1210},      {15, -760.0134908943, 970},
+      {16, 10, 916.5744184319},      {17, 700.0006172268, 870},        {18, -809.9960011996, -1030},
+      {19, 10, -1030},               {20, 685.0078088398, -1030},      {21, -798.0053963577, 370},
+      {22, -648.0728508294, 365.5020236341}, {23, -817.9984004798, -430}, {24, -668.0283914828, -432.9994001799},
+      {25, 725.5558298786, 370},     {26, 525.5681744146, 367.7779149393}, {27, 717.5039044199, -530},
+      {28, 517.5663751383, -525.0015617680}};
+  ASSERT_GE(z.size(), expected.size());
+  for (const auto& [k, ze, ye] : expected) {
+    EXPECT_NEAR(z(static_cast<int>(k)), ze, 1e-9) << k;
+    EXPECT_NEAR(y(static_cast<int>(k)), ye, 1e-9) << k;
+  }
+}
+
+// Torsion of the open parts is dropped below |T0| = 1e-6 kN m or J0 = 1e-8 mm4 (a torque or an
+// open part too small to carry it); at and above both it is T0 t / J0.
+TEST(BoxSectionStresses, OpenPartTorsionThresholds) {
+  BoxProperties p;
+  p.area = 1e5, p.iy = p.iz = 1e11;
+  BoxSectionResults r;
+  r.check_point_count = 20;
+  for (Array1<double>* a : {&r.z_mm, &r.y_mm, &r.flow_sz, &r.flow_sy, &r.thickness_mm}) {
+    a->resize(20);
+    a->fill(0);
+  }
+  r.thickness_mm.fill(10);
+  struct Case {
+    double j0, j1, t_knm, tau_outer;
+  };
+  const std::vector<Case> cases{
+      {0.99e-8, 1, 1000, 0},               // J0 just below its bound
+      {1e-8, 1, 1000, 1000 * 10 / (1 + 1e-8) * 1e6},   // T0 t / J0 = T t / J
+      {1, 999, 0.0009, 0},                 // T0 = 0.9e-6
+      {1, 999, 0.0011, 0.0011e-3 * 10 * 1e6},
+  };
+  for (const Case& c : cases) {
+    BoxTorsion t;
+    t.f = 2e6, t.j0 = c.j0, t.j1 = c.j1, t.j = c.j0 + c.j1;
+    std::string reason;
+    ASSERT_TRUE(box_check_point_stresses(p, t, {}, {}, {forces(0, 0, 0, c.t_knm, 0, 0), {}}, 20, r, reason));
+    for (int k : {1, 2, 6, 7, 8, 9, 13, 14}) EXPECT_NEAR(r.tau_t(k), c.tau_outer, 1e-9 * c.tau_outer) << c.j0 << " " << k;
+    // The cell points take the closed cell's share, T1 / (2 F t).
+    EXPECT_NEAR(r.tau_t(16), 0.5 * c.t_knm * c.j1 / t.j / 2e6 / 10 * 1e6, 1e-12) << c.j0;
+  }
+}
+
+// Per-step mode: every point, the first outstand tip to the last rib tip, takes the largest and
+// the smallest bending stress of each axis over the steps.
+TEST(BoxSectionStresses, PerStepModeCoversEveryPoint) {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.outstand_left_mm = m.upper.outstand_right_mm = 200;
+  set_ribs(m.lower, {500, 1000, 500}, {200, 16, 0, 0});
+  const std::vector<SectionForces> steps{forces(0, 0, 0, 0, 800, -300), forces(0, 0, 0, 0, -200, 500),
+                                         forces(0, 0, 0, 0, 100, 50)};
+  BoxSectionOptions o;
+  o.per_step_mode = true;
+  o.ignore_product_of_inertia = true;   // sigma = M z / Iy and M y / Iz exactly
+  BoxSectionResults r;
+  ASSERT_EQ(compute(m, r, {}, o, all_points(), steps), 0) << r.message;
+  ASSERT_EQ(r.check_point_count, 24);
+  for (int k = 1; k <= r.check_point_count; ++k) {
+    const double cy = r.z_mm(k) / r.iy_mm4 * 1e6, cz = r.y_mm(k) / r.iz_mm4 * 1e6;
+    EXPECT_NEAR(r.sigma_my(k, 1), std::max(800 * cy, -200 * cy), 1e-9) << k;
+    EXPECT_NEAR(r.sigma_my(k, 2), std::min(800 * cy, -200 * cy), 1e-9) << k;
+    EXPECT_NEAR(r.sigma_mz(k, 1), std::max(-300 * cz, 500 * cz), 1e-9) << k;
+    EXPECT_NEAR(r.sigma_mz(k, 2), std::min(-300 * cz, 500 * cz), 1e-9) << k;
+  }
+  EXPECT_NE(r.sigma_my(1, 1), 0);
+  EXPECT_NE(r.sigma_mz(1, 2), 0);
+}
+
 TEST(BoxSectionAllowables, FlangesWebsAndPlateThicknesses) {
   // Sagging in both cases: the upper flange between the webs is compressed, the lower in tension.
   const std::array<SectionForces, 2> sag{forces(0, 0, 0, 0, 1000, 0), forces(0, 0, 0, 0, 500, 0)};
@@ -125,6 +219,48 @@ TEST(BoxSectionAllowables, FlangesWebsAndPlateThicknesses) {
   ASSERT_EQ(compute(plain_box(), c, both), 0);
   EXPECT_NEAR(c.ratio(15, 1), std::pow(c.sum_sigma(15, 1) / 140, 2) + std::pow(c.sum_tau(15) / 80, 2), 1e-12);
   EXPECT_GT(c.sum_tau(15), 0);
+}
+
+// The web depth / thickness limit of SM400 by rows of horizontal stiffeners (152, 256, 310)
+// and the required web thickness from it (web height 1500 mm, rounded up); the per-point tables
+// hold one column per case.
+TEST(BoxSectionAllowables, WebLimitsByStiffenerRowsAndTableShapes) {
+  struct Case {
+    std::array<int, 2> rows;
+    std::array<double, 2> limit;
+    std::array<int, 2> thickness;
+  };
+  const std::vector<Case> cases{{{0, 0}, {152, 152}, {10, 10}}, {{1, 2}, {256, 310}, {6, 5}}, {{2, 1}, {310, 256}, {5, 6}}};
+  for (const Case& c : cases) {
+    BoxSectionCheckInputs checks = all_points();
+    checks.web_stiffener_rows = c.rows;
+    BoxSectionResults r;
+    ASSERT_EQ(compute(plain_box(), r, {forces(0, 0, 0, 0, 1000, 0), forces(0, 0, 0, 0, -500, 0)}, {}, checks), 0);
+    EXPECT_EQ(r.web_ratio_limit, c.limit) << c.rows[0];
+    EXPECT_EQ(r.web_min_thickness_mm, c.thickness) << c.rows[0];
+    for (const Array2<double>* a : {&r.sigma_my, &r.sigma_mz, &r.sum_sigma, &r.sigma_a, &r.ratio}) {
+      EXPECT_EQ(a->extent(1), 20u + 4 * 5);   // room for the caller's largest rib count
+      EXPECT_EQ(a->extent(2), 2u);
+    }
+  }
+
+  // Called on its own with unsized tables, the allowable stage sizes its tables itself.
+  BoxGeometry g;
+  std::string reason;
+  ASSERT_TRUE(box_make_geometry(plain_box(), g, reason));
+  BoxSectionResults r;
+  r.check_point_count = 20;
+  r.sum_sigma.resize(20, 2);
+  r.sum_sigma.fill(-10);
+  r.sum_tau.resize(20);
+  r.sum_tau.fill(8);
+  ASSERT_TRUE(box_allowables_and_plate_checks(g, all_points(), 20, r, reason)) << reason;
+  EXPECT_EQ(r.sigma_a.extent(1), 20u);
+  EXPECT_EQ(r.sigma_a.extent(2), 2u);
+  EXPECT_EQ(r.ratio.extent(2), 2u);
+  EXPECT_EQ(r.tau_a.size(), 20u);
+  EXPECT_EQ(r.sigma_a(18, 2), 140);
+  EXPECT_NEAR(r.ratio(18, 2), std::pow(10 / 140.0, 2) + std::pow(8 / 80.0, 2), 1e-12);
 }
 
 TEST(BoxSectionAllowables, RibsAndRoundedThicknesses) {
@@ -181,6 +317,54 @@ TEST(BoxSectionMarks, OneGoverningPointPerGroup) {
   BoxSectionResults s;
   ASSERT_EQ(run(s), 5);
   EXPECT_EQ(marked(s.marks.normal, 1), (std::vector<int>{4}));
+}
+
+// Ribs on both flanges: the rib groups start their own running maxima, so each of the plate
+// groups keeps exactly one mark of each kind.
+TEST(BoxSectionMarks, RibGroupsKeepTheirOwnMarks) {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.outstand_left_mm = m.upper.outstand_right_mm = 200;
+  m.lower.outstand_left_mm = m.lower.outstand_right_mm = 200;
+  m.upper.thickness_mm = 28;   // the centroid moves up: the lower flange is the more stressed
+  set_ribs(m.upper, {500, 1000, 500}, {150, 12, 0, 0});
+  set_ribs(m.lower, {500, 1000, 500}, {200, 16, 0, 0});
+  const std::array<SectionForces, 2> cases{forces(0, 0, 1500, 200, 4000, 0), forces(0, 0, 0, 0, 1000, 0)};
+  int layout = 20;
+  BoxSectionResults r;
+  ASSERT_EQ(rtf_write_girder_section_report(7, layout, GirderSectionReportSwitches{.plate_thickness_checks = true}, 5,
+                                            20, 1, m, {}, {}, cases, all_points(), r),
+            5);
+  ASSERT_EQ(r.check_point_count, 28);
+  // The lower flange in tension governs the upper ribs by far: without their own start the
+  // upper ribs would keep no mark.
+  ASSERT_GT(std::fabs(r.sum_sigma(10, 1)) - r.sigma_a(10, 1), std::fabs(r.sum_sigma(21, 1)) - r.sigma_a(21, 1) + 1);
+  struct Group {
+    int from, to;
+  };
+  const std::vector<Group> normal_groups{{1, 7}, {8, 14}, {21, 24}, {25, 28}};
+  const std::vector<Group> shear_groups{{1, 7}, {8, 14}, {15, 17}, {18, 20}, {21, 24}, {25, 28}};
+  auto count = [](const Group& gr, auto marked) {
+    int n = 0;
+    for (int k = gr.from; k <= gr.to; ++k) n += marked(k);
+    return n;
+  };
+  for (const Group& gr : normal_groups) {
+    EXPECT_EQ(count(gr, [&](int k) { return int(r.marks.normal(k, 1)) + int(r.marks.normal(k, 2)); }), 1) << gr.from;
+    EXPECT_EQ(count(gr, [&](int k) {
+                int n = 0;
+                for (int c = 1; c <= 4; ++c) n += r.marks.tension_compression(k, c);
+                return n;
+              }),
+              1)
+        << gr.from;   // each group lies wholly in tension or wholly in compression
+  }
+  for (const Group& gr : shear_groups) {
+    EXPECT_EQ(count(gr, [&](int k) { return int(r.marks.shear(k)); }), 1) << gr.from;
+    EXPECT_EQ(count(gr, [&](int k) { return int(r.marks.combined(k, 1)) + int(r.marks.combined(k, 2)); }), 1)
+        << gr.from;
+  }
+  // Sagging: the root of the first upper rib (outer face of the flange) is the most compressed.
+  EXPECT_TRUE(r.marks.normal(21, 1));
 }
 
 bool finite(const BoxSectionResults& r) {

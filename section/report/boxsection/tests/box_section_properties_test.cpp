@@ -91,6 +91,31 @@ TEST(BoxSectionProperties, EffectiveWidthAndRibsAtItsBounds) {
   EXPECT_NEAR(r.delta_y_mm, 0, 1e-9);   // gross: both ribs
 }
 
+// The one rule of every element's own second moments: Izo = p cos^2 a + q sin^2 a,
+// Iyo = p sin^2 a + q cos^2 a, Iyzo = s q tan a / cos a (hand values for p = 1200, q = 400).
+TEST(BoxSectionProperties, PlateElementRuleAtSeveralAngles) {
+  struct Case {
+    double alpha;
+    int s;
+    double izo, iyo, iyzo;
+  };
+  const std::vector<Case> cases{
+      {0, 1, 1200, 400, 0},
+      {30, 1, 1000, 600, 800.0 / 3},                     // tan 30 / cos 30 = 2/3
+      {-60, -1, 600, 1000, 1385.6406460551018},          // -400 x (-sqrt 3) / 0.5
+      {45, 1, 800, 800, 565.68542494923802},             // 400 sqrt 2
+  };
+  for (const Case& c : cases) {
+    const PlateElement e = box_plate_element(350, 12, -34, 1200, 400, c.alpha, c.s);
+    EXPECT_EQ(e.a, 350) << c.alpha;
+    EXPECT_EQ(e.y, 12) << c.alpha;
+    EXPECT_EQ(e.z, -34) << c.alpha;
+    EXPECT_NEAR(e.izo, c.izo, 1e-9) << c.alpha;
+    EXPECT_NEAR(e.iyo, c.iyo, 1e-9) << c.alpha;
+    EXPECT_NEAR(e.iyzo, c.iyzo, 1e-9) << c.alpha;
+  }
+}
+
 // Bulb plates and U ribs become flat ribs; the caller's make-up is not touched.
 TEST(BoxSectionProperties, RibReplacement) {
   BoxFlangeMakeUp bulb;

@@ -1,6 +1,7 @@
 // Shear-flow models of the closed cell, torsion constants and unit flows at the check points.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -93,6 +94,62 @@ TEST(BoxShearFlowQuarters, RibWalkSplitsAtTheCentroidLine) {
   EXPECT_DOUBLE_EQ(q.left_web_lever, 1000);
 }
 
+// Uneven rib spacings and a centroid line 50 mm right of the apex: each quarter takes its own
+// ribs (UL from the left web, UR from the right web) and the spacings its panels span.
+TEST(BoxShearFlowQuarters, UnevenRibsWithTheCentroidOffTheApex) {
+  BoxSectionMakeUp m = plain_box();
+  set_ribs(m.upper, {300, 500, 600, 600}, {150, 12, 0, 0});   // ribs at y = 700, 200, -400
+  BoxGeometry g;
+  std::string reason;
+  ASSERT_TRUE(box_make_geometry(m, g, reason)) << reason;
+  box_section_elements(g);
+  const BoxQuarters q = box_flange_quarters(g, 50, 0);
+  ASSERT_EQ(q.ul.ribs, 2);
+  ASSERT_EQ(q.ul.panels, 4);
+  ASSERT_EQ(q.ur.ribs, 1);
+  ASSERT_EQ(q.ur.panels, 3);
+  // Ribs stand on the inner face (z = -750), centroid 75 mm below it; flat flange: lever arm =
+  // horizontal distance of the root from the centroid line.
+  const std::vector<std::array<double, 2>> ul_ribs{{650, 650}, {150, 150}};   // Yc, lever arm
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_DOUBLE_EQ(q.ul.rib_yc(k), ul_ribs[static_cast<std::size_t>(k - 1)][0]) << k;
+    EXPECT_DOUBLE_EQ(q.ul.rib_lever(k), ul_ribs[static_cast<std::size_t>(k - 1)][1]) << k;
+    EXPECT_DOUBLE_EQ(q.ul.rib_zc(k), -675) << k;
+  }
+  EXPECT_DOUBLE_EQ(q.ur.rib_yc(1), -450);
+  EXPECT_DOUBLE_EQ(q.ur.rib_lever(1), 1000 - 600 + 50);
+  // Panels: UL web-to-rib 300, rib-to-rib 500, last rib to the line 1000 - 800 - 50; UR from the
+  // right web 600, then to the line 1000 - 600 + 50. Together they span the web spacing.
+  const std::vector<std::array<double, 2>> ul_panels{{0, 950}, {300, 800}, {500, 400}, {150, 75}};   // b, Yc
+  for (int p = 1; p <= 4; ++p) {
+    EXPECT_DOUBLE_EQ(q.ul.panel_b(p), ul_panels[static_cast<std::size_t>(p - 1)][0]) << p;
+    EXPECT_DOUBLE_EQ(q.ul.panel_yc(p), ul_panels[static_cast<std::size_t>(p - 1)][1]) << p;
+  }
+  const std::vector<std::array<double, 2>> ur_panels{{0, -1050}, {600, -750}, {450, -225}};
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_DOUBLE_EQ(q.ur.panel_b(p), ur_panels[static_cast<std::size_t>(p - 1)][0]) << p;
+    EXPECT_DOUBLE_EQ(q.ur.panel_yc(p), ur_panels[static_cast<std::size_t>(p - 1)][1]) << p;
+  }
+  EXPECT_DOUBLE_EQ(q.ul.panel_lever, 760);
+  EXPECT_DOUBLE_EQ(q.ur.panel_lever, 760);
+}
+
+// Cross-fall with the centroid off the apex: the panel lever arm of each upper quarter is
+// (m - dy tan theta) / cos theta - |m tan theta sin theta|, m = h0u + dzg = 780.
+TEST(BoxShearFlowQuarters, PanelLeverArmsOfSlopedQuarters) {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.level_left_mm = 100;    // theta_ul = atan 0.1
+  m.upper.level_right_mm = -50;   // theta_ur = atan -0.05
+  BoxGeometry g;
+  std::string reason;
+  ASSERT_TRUE(box_make_geometry(m, g, reason)) << reason;
+  box_section_elements(g);
+  const BoxQuarters q = box_flange_quarters(g, 50, 20);
+  EXPECT_NEAR(q.ul.panel_lever, 771.1040705532, 1e-9);
+  EXPECT_NEAR(q.ur.panel_lever, 781.5299473740, 1e-9);
+  EXPECT_DOUBLE_EQ(q.ll.panel_lever, 740);   // flat lower flange: m_l = 760 - 20
+}
+
 // Symmetric single cell (centre lines 2000 x 1520 mm): flows V Q / I from the cuts on the axis of
 // symmetry, no closing flow, shear centre on the axis; Bredt's torsion constant.
 TEST(BoxShearFlow, SymmetricCellMatchesOpenSectionFlows) {
@@ -138,6 +195,52 @@ TEST(BoxShearFlow, SymmetricCellMatchesOpenSectionFlows) {
   EXPECT_NEAR(r.j1_mm4 / (4 * f * f / (2 * 2000 / 20.0 + 2 * 1500 / 12.0)), 1, 1e-12);
   EXPECT_DOUBLE_EQ(r.j0_mm4, 0);
   EXPECT_DOUBLE_EQ(r.j_mm4, r.j1_mm4);
+}
+
+// Ribs on both flanges of a symmetric box: no closing flow, so every flow is V Q / I with Q
+// the first moment (about the gross centroid) of all plate from the top cut to the point.
+TEST(BoxShearFlow, RibbedCellFlowsAreFirstMomentsFromTheCut) {
+  BoxSectionMakeUp m = plain_box();
+  set_ribs(m.upper, {500, 1000, 500}, {150, 12, 0, 0});
+  set_ribs(m.lower, {500, 1000, 500}, {200, 16, 0, 0});
+  BoxSectionResults r;
+  ASSERT_EQ(compute(m, r), 0) << r.message;
+  const double k = 1e6 / r.iy_gross_mm4, dzg = r.delta_z_gross_mm;
+  ASSERT_GT(std::fabs(dzg), 1);
+  // Centroid levels of the plates relative to the gross centroid.
+  const double zfu = -760 - dzg, zru = -675 - dzg, zweb = -dzg, zrl = 650 - dzg, zfl = 760 - dzg;
+  const double q_top_rib = -k * (500 * 20 * zfu + 150 * 12 * zru);   // just past the upper rib
+  const double q_top = -k * (1000 * 20 * zfu + 150 * 12 * zru);      // at the left web
+  const double q_bottom = q_top - k * 1500 * 12 * zweb;             // after the whole web
+  const ShearFlowElementTable& t = r.sz_table;
+  // Left half: UL panel, rib, panel, outstand, two web parts, LL outstand, panel, rib, panel.
+  ASSERT_EQ(t.n1, 10);
+  const std::vector<int> kinds{1, 2, 1, 3, 4, 4, 3, 1, 2, 1};
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(t.rows(i).kind, kinds[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(t.rows(t.n1 + i).kind, kinds[static_cast<std::size_t>(i - 1)]) << i;
+  }
+  for (int first : {1, t.n1 + 1}) {
+    EXPECT_NEAR(t.rows(first + 2).c6_q_start, q_top_rib, 1e-9) << first;
+    EXPECT_NEAR(t.rows(first + 7).c6_q_start, q_bottom, 1e-9) << first;
+    EXPECT_NEAR(t.rows(first + 9).c6_q_start, q_bottom - k * (500 * 20 * zfl + 200 * 16 * zrl), 1e-9) << first;
+  }
+  EXPECT_NEAR(r.flow_sz(3), q_top, 1e-9);
+  EXPECT_NEAR(r.flow_sz(15), q_top, 1e-9);
+  EXPECT_NEAR(r.flow_sz(10), q_bottom, 1e-9);
+  EXPECT_NEAR(r.flow_sz(12), q_bottom, 1e-9);
+  EXPECT_NEAR(r.flow_sz(17), q_bottom, 1e-9);
+  EXPECT_NEAR(r.flow_sz(11), 0, 1e-9);   // the whole half has no first moment
+  // Rib points, root then tip: the rib's own first moment at the root, none at the free tip.
+  ASSERT_EQ(r.check_point_count, 28);
+  for (int p : {21, 23}) {
+    EXPECT_NEAR(r.flow_sz(p), -k * 150 * 12 * zru, 1e-9) << p;
+    EXPECT_NEAR(r.flow_sz(p + 1), 0, 1e-9) << p;
+  }
+  for (int p : {25, 27}) {
+    EXPECT_NEAR(r.flow_sz(p), k * 200 * 16 * zrl, 1e-9) << p;
+    EXPECT_NEAR(r.flow_sz(p + 1), 0, 1e-9) << p;
+  }
 }
 
 // Unequal webs: the closing flow is no longer zero and restores compatibility around the cell.
