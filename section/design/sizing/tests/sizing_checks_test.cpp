@@ -2,6 +2,7 @@
 // the end-of-run summary and the stringer services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -221,8 +222,10 @@ struct ResizeCall {
   double carry0, carry1;
 };
 
-// Girders of `sections` sections; thicknesses (mm) per girder and section, both ends equal.
-void plate_model(const std::vector<std::vector<std::int32_t>>& upper, const std::vector<std::vector<std::int32_t>>& lower) {
+// Girders of `sections` sections; thicknesses (mm) per girder and section, both ends equal; the
+// thickness tables hold `slots` slots (the section ends and the two check points).
+void plate_model(const std::vector<std::vector<std::int32_t>>& upper, const std::vector<std::vector<std::int32_t>>& lower,
+                 std::int32_t slots = 4) {
   auto& a = areas();
   const auto ng = static_cast<std::int32_t>(upper.size());
   const auto ns = static_cast<std::int32_t>(upper.front().size());
@@ -232,8 +235,8 @@ void plate_model(const std::vector<std::vector<std::int32_t>>& upper, const std:
   m.section_count.resize(ng);
   m.limit_value_mark.resize(ng);
   m.section_names.resize(ng, ns);
-  m.upper_flange_thickness.resize(ng, ns, 4);
-  m.lower_flange_thickness.resize(ng, ns, 4);
+  m.upper_flange_thickness.resize(ng, ns, slots);
+  m.lower_flange_thickness.resize(ng, ns, slots);
   m.plate_decision_text.resize(ng, ns, 4);
   for (std::int32_t g = 1; g <= ng; ++g) {
     a.girder_grid_area.main_girder_names(g) = "G" + std::to_string(g);
@@ -241,7 +244,7 @@ void plate_model(const std::vector<std::vector<std::int32_t>>& upper, const std:
     for (std::int32_t s = 1; s <= ns; ++s) {
       m.section_names(g, s) = "SEC" + std::to_string(s);
       m.plate_decision_text(g, s, 1) = sj("応力度");
-      for (std::int32_t slot = 1; slot <= 2; ++slot) {
+      for (std::int32_t slot = 1; slot <= std::min(slots, 2); ++slot) {
         m.upper_flange_thickness(g, s, slot) = upper[g - 1][s - 1] / 1000.0;
         m.lower_flange_thickness(g, s, slot) = lower[g - 1][s - 1] / 1000.0;
       }
@@ -280,6 +283,7 @@ TEST_F(StepWalkTest, SampleUpperFlangeStepOfOneMillimetreIsRemovedAndTheSectionR
   // G1 of the sample: upper 24 21 20 29, lower 22 22 22 38; G2 lower 20 -> 39 is allowed.
   plate_model({{24, 21, 20, 29}, {19, 19, 19, 28}}, {{22, 22, 22, 38}, {20, 20, 20, 39}});
   areas().section_sizing_state_area.flangeRuleCarryValues[0] = 0.46;
+  areas().section_sizing_state_area.flangeRuleCarryValues[1] = 0.52;
   bool changed = false;
   const SectionSizingOutcome o = sec_check_thickness_steps(0, changed, recorder());
   ASSERT_TRUE(o.ok()) << o.reason;
@@ -346,6 +350,26 @@ TEST_F(StepWalkTest, FixedPlatesRigidZonesExcludedAndUnselectedGirdersAreLeftAlo
   ASSERT_TRUE(sec_check_thickness_steps(3, changed, recorder()).ok());
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].girder, 3);
+}
+
+// The walk needs the two section-end slots only: tables without the check-point slots are
+// walked as the full ones, a table without the end slot holds no junction and is left alone.
+TEST_F(StepWalkTest, EndSlotsAloneAreEnoughAndTablesWithoutThemAreSkipped) {
+  plate_model({{24, 21, 20, 29}}, {{22, 22, 22, 38}}, 2);
+  bool changed = false;
+  ASSERT_TRUE(sec_check_thickness_steps(0, changed, recorder()).ok());
+  EXPECT_TRUE(changed);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].section, 3);
+  EXPECT_DOUBLE_EQ(upper(1, 3, 1), 0.021);
+  EXPECT_DOUBLE_EQ(upper(1, 3, 2), 0.021);
+
+  calls.clear();
+  plate_model({{24, 21, 20, 29}}, {{22, 22, 22, 38}}, 1);
+  ASSERT_TRUE(sec_check_thickness_steps(0, changed, recorder()).ok());
+  EXPECT_FALSE(changed);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_DOUBLE_EQ(upper(1, 3, 1), 0.020);
 }
 
 TEST_F(StepWalkTest, AFixedUpperFlangeIsNotResizedAfterALowerFlangeChange) {
@@ -605,6 +629,25 @@ TEST_F(SlabTest, FailuresAreListedWithTheirValuesAndCountedOncePerPlace) {
   EXPECT_EQ(lines[3].rfind(sj("  合成桁重ね合せの照査 Error:"), 0), 0u);
 }
 
+// A point table that ends before the section's last points (an older block): the points it
+// does not reach have no values and are passed over, the others are checked as usual.
+TEST_F(SlabTest, PointsBeyondAShortTableHaveNoValues) {
+  girder(1, 4, 0);
+  areas().design_counts_area.crack_method = sj("道示");
+  work_array(composite_table::crack_width_by_cross_line, {1, 3, 11});
+  crack(0, 2, 4) = 1, crack(0, 2, 6) = 0.3, crack(0, 2, 7) = 0.2;
+  crack(0, 3, 4) = 1, crack(0, 3, 6) = 0.1, crack(0, 3, 7) = 0.2;
+  std::int32_t sup = 0, reb = 0, crk = 0;
+  ASSERT_NO_THROW(sec_check_composite_slab(sup, reb, crk));
+  EXPECT_EQ(crk, 1);
+  const std::vector<std::string> expected = {
+      " ",
+      sj("     ひび割れ幅(mm) =    0.300 >  許容値(mm)    =    0.200"),
+      sj("  合成桁ひび割れ幅の照査 Error: G1, SEC1, C2"),
+  };
+  EXPECT_EQ(listing(), expected);
+}
+
 TEST_F(SlabTest, SecondLayoutsReadTheirOwnValueSlots) {
   girder(2, 2, 0);
   auto& k = areas().design_counts_area;
@@ -732,6 +775,21 @@ TEST_F(SummaryTest, TwoAxisRatiosAboveOnePointTwoAreErrors) {
   ASSERT_EQ(none.size(), 11u);
   EXPECT_EQ(none[0], "  ");
   EXPECT_EQ(none[10], count_line("ニ軸応力     ERROR(s) = ", "       0"));
+}
+
+// A place counts by the largest entry of either row: a row-1 entry over 1.2 that is not the
+// row's first counts as well.
+TEST_F(SummaryTest, TwoAxisFirstRowCountsByItsLargestEntry) {
+  Array5<double>& k = areas().section_sizing_state_area.twoAxisStressRatios;
+  k.resize(1, 2, 2, 2, 4);
+  k(1, 1, 2, 1, 1) = 0.4;
+  k(1, 1, 2, 1, 3) = 1.31;
+  k(1, 1, 2, 2, 2) = 0.9;
+  ASSERT_TRUE(sec_report_check_summary().ok());
+  const std::vector<std::string> lines = listing();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[1], sj("  ニ軸応力 k>1.2 Error:   主桁 = G1  横断 = C01 (右側):  k = 1.31"));
+  EXPECT_EQ(lines[11], count_line("ニ軸応力     ERROR(s) = ", "       1"));
 }
 
 TEST_F(SummaryTest, CompositeGirdersAddTheSlabCounts) {

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
+#include "design_test_folder.hpp"
 #include "kavo/cp932.hpp"
+#include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/sizing_helpers.hpp"
+#include "kavo/units.hpp"
 
 namespace kavo::section {
 namespace {
@@ -75,6 +80,27 @@ TEST(JoinedWebPanels, PartsJoinAcrossNodesWithoutAStiffenerUpToTheFirstStiffener
   f.m.panel_point_kind(1, 6, 1) = 2;
   EXPECT_DOUBLE_EQ(f.joined(1, 0), 1.25);
   EXPECT_DOUBLE_EQ(f.joined(5, 1), 2.0);
+}
+
+// A line from (10, 20) to (110, 70) mm: 56.7 twips a millimetre (single precision), y turned
+// down from the A4 height of 16840 twips. The corner is placed at 567 / 15705 and the size is
+// the difference of the two truncated corners: 6237 - 567 across, 12870 - 15705 down.
+TEST(ReportShapeInMillimetres, CornersAreTwipsFromTheTopAndTheSizeTheirDifference) {
+  AreasGuard guard;
+  testing::TestFolder folder("kavo_shape_mm");
+  platform::HeadlessOptions o;
+  o.program_name = "shape-test";
+  platform::HeadlessRuntime runtime(o);
+  platform::RuntimeScope scope(runtime);
+  const std::string path = path_text(folder / "SHAPE.RTF");
+  ASSERT_EQ(runtime.units().open(40, path, OpenMode::write), IoStatus::ok);
+  rtf_write_shape_mm(40, "LINE", 10, 20, 110, 70, "", "");
+  runtime.units().close_all();
+  std::ifstream f(folder / "SHAPE.RTF", std::ios::binary);
+  std::string first;
+  ASSERT_TRUE(std::getline(f, first));
+  if (!first.empty() && first.back() == '\r') first.pop_back();
+  EXPECT_EQ(first, "{\\shp{\\*\\shpinst\\shpleft567\\shptop15705\\shpright6237\\shpbottom12870\\shpbyignore\\shpwr3");
 }
 
 TEST(StiffenedPanel, LengthAndTheStiffenersThatBoundTheJoinedPanel) {
