@@ -1,5 +1,6 @@
 // The calculation-condition dialog: what it shows for the settings, what "実行" takes back, and
 // that any other way out leaves the settings alone.
+#include <algorithm>
 #include <map>
 
 #include "recalc_fixture.hpp"
@@ -47,6 +48,90 @@ TEST_F(RecalcTest, ConditionDialogIsSoundDataWithItsControls) {
     disabled += !c.enabled;
   }
   EXPECT_EQ(disabled, 3);
+}
+
+// The captions are the system's own texts, byte for byte.
+TEST_F(RecalcTest, ConditionDialogControlsCarryTheirTexts) {
+  const platform::DialogTemplate t = condition_dialog_template();
+  const auto text_of = [&t](int id) {
+    for (const auto& c : t.controls)
+      if (c.id == id) return c.text;
+    return std::string("(no control)");
+  };
+  const std::pair<int, const char*> captions[] = {
+      {1158, "RESET RESULTS(前回の計算結果を削除する)"}, {1159, "継手計算を行わない"},
+      {1160, "断面自動計算"}, {1161, "継手自動計算"}, {1162, "垂直補剛材自動計算"}, {1163, "水平補剛材自動計算"},
+      {1166, "応力計算に軸力を無視"}, {1174, "フランジの板厚差は1／2以下"}, {1175, "フランジの板厚差25mm以下"},
+      {1181, "フランジの板厚差2mm以上"}, {1176, "板厚差3mm以上"}, {1177, "フランジの板厚差7mm以外"},
+      {1178, "板厚は1mmピッチを使用"}, {1179, "添接板5mm控え"}, {1180, "引張面積1.1倍を考慮"},
+      {1169, "垂直補剛材グルーピング（断面内について)"}, {1197, "水平補剛材グルーピング（断面内について)"},
+      {1164, "実行"}, {1165, "キャンセル"}};
+  for (const auto& [id, text] : captions) EXPECT_EQ(text_of(id), sj(text)) << id;
+
+  std::vector<std::string> labels;
+  for (const auto& c : t.controls)
+    if (c.kind == platform::ControlKind::label || c.kind == platform::ControlKind::group_box) labels.push_back(c.text);
+  const auto has = [&labels](const std::string& text) {
+    return std::count(labels.begin(), labels.end(), text);
+  };
+  for (const char* label :
+       {"CONTROL条件", "基本設定", "ウェブの最小板厚mm", "フランジの最小板厚mm", "フランジの最小幅mm", "最低材質",
+        "水平補剛材段数", "使用地域", "断面計算での応力度の余裕値", "上フランジ圧縮許容応力度", "疲労設計で考慮する期間",
+        "疲労設計頻度補正係数", "曲線桁UFLG付加応力荷重", "引張添接板の必要断面積", "圧縮添接板の必要断面積",
+        "添接計算の(左右)適用断面", "フランジ添接計算用引張面積", "フランジ添接圧縮許容応力度",
+        "ウェブ添接圧縮許容応力度", "(耐候性)部材間の隙間dmm", "(1,2個所のみ場合，継手名1，2を入力)",
+        "1)  [  ] 内データは省略可能．　その他の条件を変更したい場合，このプログラムを終了して，入力画面に修正してください．",
+        "2)  桁の板幅，板厚，材質の最小(低)値の入力については，RESET_RESULTS をYESの場合のみ有効です．",
+        "3)  最小(低)値=0の場合，331.[SEC_WEB_T_MAT], 332. [SEC_FLG_B_T_MAT] で入力した値を各最小(低)値とします．"})
+    EXPECT_EQ(has(sj(label)), 1) << label;
+  EXPECT_EQ(has(sj("Group数n，[幅bi, 厚ti (i=1,2,...n )] (全橋について)")), 2);
+}
+
+// Each switch box shows its own setting and takes back into it, and into no other.
+TEST_F(RecalcTest, ConditionDialogSwitchBoxesBelongToTheirOwnSettings) {
+  auto& rc = areas().run_control_area;
+  auto& sp = areas().splice_condition_area;
+  const std::pair<int, std::int32_t*> boxes[] = {
+      {1159, &rc.donot_design_splice},          {1160, &rc.automatic_section},
+      {1161, &rc.automatic_splice},             {1163, &rc.automatic_h_stiff},
+      {1166, &rc.axial_force_is_not_considered}, {1174, &rc.thick_different_less_than_half},
+      {1181, &rc.thick_different_large_than_2mm}, {1176, &rc.thick_different_large_than_3mm},
+      {1177, &rc.thick_different_not_7mm},      {1178, &rc.thick_1mm_size_no_market_size},
+      {1180, &sp.yes_pure_area_times_11},       {1169, &rc.group_v_stiff},
+      {1197, &rc.group_h_stiff}};
+  for (const auto& [id, setting] : boxes) {
+    for (const auto& b : boxes) *b.second = 0;
+    *setting = -1;
+    MemoryDialog shown;
+    condition_dialog_fill(shown);
+    for (const auto& b : boxes) EXPECT_EQ(shown.checked(b.first), b.first == id) << "setting of " << id << ", box " << b.first;
+
+    *setting = 0;
+    MemoryDialog d;
+    condition_dialog_fill(d);
+    d.checks[id] = true;
+    condition_dialog_button(d, 1164);
+    for (const auto& b : boxes) EXPECT_EQ(*b.second, b.first == id ? -1 : 0) << "box " << id << ", setting of " << b.first;
+  }
+}
+
+// The two boxes whose keys hold amounts are checked for an amount above 0, and never write the
+// amount back.
+TEST_F(RecalcTest, ConditionDialogAmountBoxesShowAnAmountAboveZero) {
+  auto& rc = areas().run_control_area;
+  auto& sp = areas().splice_condition_area;
+  for (const std::int32_t amount : {5, 1, 0, -5}) {
+    sp.splice_plate_setback_mm[0] = amount;
+    rc.thick_different_limit_mm = amount;
+    MemoryDialog d;
+    condition_dialog_fill(d);
+    EXPECT_EQ(d.checked(1179), amount > 0) << amount;
+    EXPECT_EQ(d.checked(1175), amount > 0) << amount;
+    d.checks[1179] = d.checks[1175] = amount <= 0;
+    condition_dialog_button(d, 1164);
+    EXPECT_EQ(sp.splice_plate_setback_mm[0], amount);
+    EXPECT_EQ(rc.thick_different_limit_mm, amount);
+  }
 }
 
 TEST_F(RecalcTest, ConditionDialogShowsTheSettings) {

@@ -11,6 +11,7 @@ using testing::RecalcTest;
 struct Recorder {
   std::vector<std::pair<int, int>> sized;  // (girder, section)
   std::vector<std::int32_t> automatic_section_seen;
+  std::vector<std::int32_t> automatic_section_at_post_design;
   int post_design_calls = 0;
   std::function<void(int g, int s, int call)> on_size;
   RecalcServices services() {
@@ -23,6 +24,7 @@ struct Recorder {
     };
     s.post_design_driver = [this](std::int32_t, std::int32_t, RecalcDisplay&) {
       ++post_design_calls;
+      automatic_section_at_post_design.push_back(areas().run_control_area.automatic_section);
       return RecalcOutcome{};
     };
     return s;
@@ -95,6 +97,42 @@ TEST_F(RecalcTest, AWidenedFlangeGoesToTheWholeGirderWhichIsSizedAgain) {
   }
 }
 
+// The sizing leaves -1.0 for a flange it did not widen; only a width above 0 is given to the
+// girder, and only to the flange that carries it.
+TEST_F(RecalcTest, OnlyACarriedWidthAboveZeroWidensItsFlange) {
+  using Sized = std::vector<std::pair<int, int>>;
+  struct Case {
+    double upper_m, lower_m;
+    Sized sized;
+    double upper_after_m, lower_after_m;
+  };
+  const Sized once{{1, 1}, {1, 2}, {1, 3}}, again{{1, 1}, {1, 1}, {1, 2}, {1, 3}};
+  const Case cases[] = {
+      {0.0, -1.0, once, 0.4, 0.4},
+      {-1.0, 0.0, once, 0.4, 0.4},
+      {0.0, 0.45, again, 0.4, 0.45},
+      {0.52, 0.0, again, 0.52, 0.4},
+  };
+  for (const Case& c : cases) {
+    build_model();
+    auto& a = areas();
+    a.run_control_area.same_in_a_girder_when_width_changed = -1;
+    a.main_girder_model_area.section_count(1) = 3;
+    Recorder rec;
+    rec.on_size = [&c](int, int, int call) {
+      if (call != 1) return;
+      areas().section_sizing_state_area.flangeRuleCarryValues[0] = c.upper_m;
+      areas().section_sizing_state_area.flangeRuleCarryValues[1] = c.lower_m;
+    };
+    RecalcDisplay display;
+    ASSERT_TRUE(result_recalculate(0, display, rec.services()).ok());
+    EXPECT_EQ(rec.sized, c.sized) << c.upper_m << " " << c.lower_m;
+    const auto& m = a.main_girder_model_area;
+    EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 2, 2), c.upper_after_m) << c.upper_m << " " << c.lower_m;
+    EXPECT_DOUBLE_EQ(m.lower_flange_width(1, 2, 2), c.lower_after_m) << c.upper_m << " " << c.lower_m;
+  }
+}
+
 TEST_F(RecalcTest, AGirderThatKeepsWideningStopsWithItsName) {
   build_model();
   auto& a = areas();
@@ -106,6 +144,39 @@ TEST_F(RecalcTest, AGirderThatKeepsWideningStopsWithItsName) {
   EXPECT_EQ(o.status, 1);
   EXPECT_NE(o.reason.find("G1"), std::string::npos) << o.reason;
   EXPECT_EQ(rec.post_design_calls, 0);
+}
+
+// The horizontal-stiffener rows of a girder are cleared before it is sized (both web lines of a
+// box girder), never those of a girder still to come, and only with AUTOMATIC_H_STIFF on.
+TEST_F(RecalcTest, HorizontalStiffenerRowsAreClearedGirderByGirderWhenAutomatic) {
+  for (const bool automatic : {true, false}) {
+    build_model(2);
+    auto& a = areas();
+    auto& m = a.main_girder_model_area;
+    a.run_control_area.automatic_h_stiff = automatic ? -1 : 0;
+    m.girder_section_code(1) = 2;  // box girder: two web lines
+    // (girder, panel, sub-panel, web, field): the last extent is smaller than the web count.
+    m.hstiff_rows.resize(2, 3, 2, 2, 1);
+    m.hstiff_rows.fill(7);
+    const auto rows_of = [&m](int g, int w) {
+      int sum = 0;
+      for (int p = 1; p <= 3; ++p)
+        for (int k = 1; k <= 2; ++k) sum += m.hstiff_rows(g, p, k, w, 1);
+      return sum;
+    };
+    std::vector<std::array<int, 3>> seen;  // at the first section of each girder: G1 web 1, web 2, G2 web 1
+    Recorder rec;
+    rec.on_size = [&](int, int s, int) {
+      if (s == 1) seen.push_back({rows_of(1, 1), rows_of(1, 2), rows_of(2, 1)});
+    };
+    RecalcDisplay display;
+    ASSERT_TRUE(result_recalculate(0, display, rec.services()).ok());
+    const int all = 7 * 3 * 2;
+    const std::vector<std::array<int, 3>> expected =
+        automatic ? std::vector<std::array<int, 3>>{{0, 0, all}, {0, 0, 0}}
+                  : std::vector<std::array<int, 3>>{{all, all, all}, {all, all, all}};
+    EXPECT_EQ(seen, expected) << automatic;
+  }
 }
 
 TEST_F(RecalcTest, GroupedGirdersAreUnifiedAndCheckedInASecondPass) {
@@ -127,6 +198,8 @@ TEST_F(RecalcTest, GroupedGirdersAreUnifiedAndCheckedInASecondPass) {
   ASSERT_EQ(rec.sized.size(), 8u);
   EXPECT_EQ(rec.automatic_section_seen[0], -1);
   EXPECT_EQ(rec.automatic_section_seen[4], 0) << "the second pass only checks";
+  // The post-design steps of both passes run with the switch as the user set it.
+  EXPECT_EQ(rec.automatic_section_at_post_design, (std::vector<std::int32_t>{-1, -1}));
   EXPECT_EQ(a.run_control_area.automatic_section, -1);
   EXPECT_EQ(a.run_control_area.automatic_splice, -1);
   EXPECT_TRUE(a.section_sizing_state_area.askOpenCheckListing);
@@ -157,11 +230,15 @@ TEST_F(RecalcTest, UnifyingTakesThePlatesOfTheStrongerUpperFlangeOnlyWhenTheOthe
     const char* lower2;
     bool girder1_takes;  // girder 1 gets the plates and grades of girder 2
     bool unchanged;
+    const char* web1 = "SM400";
+    const char* web2 = "SM400";
   };
   const Case cases[] = {
       {"SM400 upper takes all of SM490Y", "SM400", "SM490Y", "SM400", "SM400", true, false},
       {"the other way round", "SM490Y", "SM400", "SM400", "SM400", false, false},
       {"lower flange of the higher class", "SM400", "SM490Y", "SM490Y", "SM400", false, true},
+      {"web of the higher class", "SM400", "SM490Y", "SM400", "SM400", false, true, "SM490Y", "SM400"},
+      {"all three grades go along", "SM400", "SM490Y", "SM400", "SM490Y", true, false, "SM400", "SM490Y"},
   };
   for (const Case& c : cases) {
     build_model(2);
@@ -169,18 +246,22 @@ TEST_F(RecalcTest, UnifyingTakesThePlatesOfTheStrongerUpperFlangeOnlyWhenTheOthe
     m.girder_group(1, 2) = 1;
     m.upper_flange_material(1, 1) = c.upper1, m.upper_flange_material(2, 1) = c.upper2;
     m.lower_flange_material(1, 1) = c.lower1, m.lower_flange_material(2, 1) = c.lower2;
+    m.web_material(1, 1) = c.web1, m.web_material(2, 1) = c.web2;
     m.upper_flange_thickness(1, 1, 1) = 0.011, m.upper_flange_thickness(2, 1, 1) = 0.022;
     m.web_plate_thickness(1, 1, 1, 2) = 0.013, m.web_plate_thickness(2, 1, 1, 2) = 0.026;
     recalc_unify_grouped_girders();
     if (c.unchanged) {
       EXPECT_DOUBLE_EQ(m.upper_flange_thickness(1, 1, 1), 0.011) << c.name;
       EXPECT_DOUBLE_EQ(m.upper_flange_thickness(2, 1, 1), 0.022) << c.name;
+      EXPECT_TRUE(m.upper_flange_material(1, 1) == c.upper1 && m.web_material(2, 1) == c.web2) << c.name;
       continue;
     }
     const int to = c.girder1_takes ? 1 : 2, from = c.girder1_takes ? 2 : 1;
     EXPECT_DOUBLE_EQ(m.upper_flange_thickness(to, 1, 1), m.upper_flange_thickness(from, 1, 1)) << c.name;
     EXPECT_DOUBLE_EQ(m.web_plate_thickness(to, 1, 1, 2), m.web_plate_thickness(from, 1, 1, 2)) << c.name;
-    EXPECT_TRUE(m.upper_flange_material(to, 1) == m.upper_flange_material(from, 1)) << c.name;
+    EXPECT_TRUE(m.upper_flange_material(to, 1) == (c.girder1_takes ? c.upper2 : c.upper1)) << c.name;
+    EXPECT_TRUE(m.lower_flange_material(to, 1) == (c.girder1_takes ? c.lower2 : c.lower1)) << c.name;
+    EXPECT_TRUE(m.web_material(to, 1) == (c.girder1_takes ? c.web2 : c.web1)) << c.name;
     EXPECT_DOUBLE_EQ(m.upper_flange_thickness(from, 1, 1), c.girder1_takes ? 0.022 : 0.011) << c.name;
   }
   // Grouped girders with different section counts are left as they are.
