@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kavo/materials/plates.hpp"
 #include "kavo/materials/proportions.hpp"
@@ -219,6 +222,84 @@ TEST_F(SizingLoopTest, PassLimitStopsWithStatusOneNamingGirderAndSection) {
   EXPECT_NE(text.find("主桁名：G1"), std::string::npos) << text;
   EXPECT_NE(text.find("断面名：SEC4"), std::string::npos) << text;
   EXPECT_NE(text.find("N41:メモ帳(NOTEPAD.EXE)を終了してください！"), std::string::npos);
+}
+
+// The web stage on the unsized sample (stresses and checks only): every web panel is 2.5 m long,
+// h = 2.3 m, t = 12 mm; the lower web edge is compressed, σ = -158.949 N/mm2 in set 1
+// (-79.784 in set 2), τ = 42.428 N/mm2 in set 1 (-21.74 in set 2); the upper edge is in tension
+// and is not checked. Rows are given by hand and left as they are.
+class SizingWebStageRun : public SizingLoopTest {
+ protected:
+  static constexpr double sigma = -158.949, tau = 42.428;
+  static double panel(int rows) {
+    double v = 0;
+    materials::mat_web_panel_buckling_ratio(v, 2.5, 2.3, 0.012, sigma, tau, rows);
+    return v;
+  }
+  static std::int32_t least_web_mm(int rows) {
+    std::int32_t need = 0;
+    double compression = -sigma, limit = 0;
+    materials::mat_web_depth_ratio_limit(0, need, "SM490Y", 2.3, 210, compression, rows, limit);
+    return need;
+  }
+  void checks_only() {
+    build();
+    rc().automatic_section = 0;
+    rc().automatic_h_stiff = 0;
+  }
+  void rows(int p, int k, int edge, int n) { m().hstiff_rows(1, p, k, 1, edge) = n; }
+};
+
+// Positions 1, 2 and 3 test the sub-panels (1, 1), (2, 4) (the last of the girder's last panel)
+// and (2, 1) (check point 1 at C2) with the position's set-1 shear, the larger one, and the larger
+// of the sub-panel's two rows: one upper row each makes them pass with one row. The sub-panels
+// have no lower rows and fail; the first of them, part 1 of panel 1, is the worst: its follower
+// is as long and has as many rows, so it is named by its own stiffener, not the follower's side.
+TEST_F(SizingWebStageRun, PositionsTakeTheirSubPanelAndTheWorstSubPanelNamesItsStiffener) {
+  checks_only();
+  for (auto [p, k] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{2, 1}}) rows(p, k, 1, 1);
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  const double one = panel(1), none = panel(0);
+  ASSERT_GT(none, one);
+  for (int pos = 1; pos <= 3; ++pos) EXPECT_NEAR(r().SectionPanelCheckTable(1, 1, pos, 1), one, 1e-3 * one) << pos;
+  EXPECT_NEAR(r().SubPanelCheckTable(1, 1, 1, 1), none, 1e-3 * none);
+  EXPECT_NEAR(r().SubPanelCheckTable(1, 2, 3, 1), none, 1e-3 * none);
+  // 1.271 with one row, 4.393 without.
+  EXPECT_NEAR(one, 1.2706, 1e-4);
+  EXPECT_EQ(cp932_to_utf8(r().StiffenerCheckTextTable(1, 1, 1).trimmed()), ">VS(C1-V1前)=4.393>1.0 <OUT>");
+}
+
+// The least web thickness of each section end takes the rows of the sub-panels: one row in the
+// first sub-panel of the section counts for the start, in the last (part 3 of panel 2: the
+// girder's final sub-panel belongs to no section) for the end, anywhere else for both; rows
+// that are all 2 leave both ends at 2, no rows at all both at 0.
+TEST_F(SizingWebStageRun, LeastWebThicknessCountsTheSingleRowsOfEachEnd) {
+  struct Row {
+    int p, k, edge, n;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Row> rows;
+    int start, end;  // row counts of the two ends
+  } cases[] = {
+      {"no rows", {}, 0, 0},
+      {"one row inside", {{1, 3, 1, 1}}, 1, 1},
+      {"one row at the start", {{1, 1, 2, 1}}, 1, 2},
+      {"one row at the end", {{2, 3, 1, 1}}, 2, 1},
+      {"one row at both", {{1, 1, 1, 1}, {2, 3, 2, 1}}, 1, 1},
+      {"two rows inside", {{1, 2, 1, 2}}, 2, 2},
+      {"two rows inside, one at the start", {{1, 2, 1, 2}, {1, 1, 1, 1}}, 1, 2},
+  };
+  ASSERT_NE(least_web_mm(1), least_web_mm(2));
+  ASSERT_NE(least_web_mm(0), least_web_mm(1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    checks_only();
+    for (const Row& x : c.rows) rows(x.p, x.k, x.edge, x.n);
+    ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+    EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, 1, 1), least_web_mm(c.start));
+    EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, 2, 1), least_web_mm(c.end));
+  }
 }
 
 }  // namespace
