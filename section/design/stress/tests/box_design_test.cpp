@@ -194,6 +194,24 @@ TEST_F(BoxDesignTest, WebsWithoutRowsGrowUntilTheirPanelsAndDepthRatioPass) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 1), 0);
 }
 
+TEST_F(BoxDesignTest, SubPanelsOfBothPanelsAreCheckedAlike) {
+  // Constant moment and shear over a constant section: the parts of the second panel see the
+  // same web, stresses and lengths as those of the first, so their buckling ratios agree.
+  build();
+  twin_webs();
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());  // settle first
+  r().SubPanelCheckTable.fill(0.0);
+  const Plates before = plates();
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  ASSERT_EQ(plates(), before);
+  // Web 1 carries the fixture's vertical stiffeners (four parts of 2.5 m per panel).
+  for (int k = 1; k <= 4; ++k) {
+    const double first = r().SubPanelCheckTable(1, 1, k, 1), second = r().SubPanelCheckTable(1, 2, k, 1);
+    EXPECT_GT(first, 0.0) << "part " << k;
+    EXPECT_NEAR(second, first, 1e-12 * first) << "part " << k;
+  }
+}
+
 TEST_F(BoxDesignTest, GoverningRadiusOfTheSectionPlaces) {
   build();
   m().point_radius(1, 1) = 100;

@@ -41,6 +41,9 @@ TEST(BoxEffectiveWidth, RampsBetweenAnchors) {
       {"before a positive change: ramp from the previous anchor", {{2, 2.0}}, 2, 1.0, 1.0 + 0.8 * 11.0 / 12.0},
       {"exactly at the positive change", {{2, 2.0}}, 2, 2.0, 1.8},
       {"after it: towards the next point", {{2, 2.0}}, 2, 6.0, 1.8 + (1.4 - 1.8) * 4.0 / 8.0},
+      // c = 10 m puts point 2's anchor onto point 3 (anchor 1.4 there too): at that station the
+      // position still lies on the ramp into point 2's anchor, not on the empty one after it.
+      {"a positive change reaching the next point", {{2, 10.0}}, 2, 10.0, 1.8},
       {"a positive change at the first point keeps w2", {{1, 2.0}}, 1, 1.0, 1.8},
       // c = -2 m at point 3: its anchor lies at 18 m; past it the ramp runs on to point 4.
       {"before a negative change ahead", {{3, -2.0}}, 2, 4.0, 1.2 + (1.8 - 1.2) * 4.0 / 8.0},

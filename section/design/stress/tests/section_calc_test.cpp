@@ -371,6 +371,38 @@ TEST_F(SectionCalcTest, AllowablesOnlyAtBothEnds) {
   for (double v : compression) EXPECT_TRUE(std::isfinite(v));
 }
 
+TEST_F(SectionCalcTest, AllowablesTakeTheThicknessToTheNearestMillimetre) {
+  // SM490Y: 210 N/mm2 up to 40 mm, 195 above; the end-2 thickness of both flanges is varied.
+  struct Case {
+    double t_m, tension;
+  };
+  for (const Case& c : {Case{0.0395, 210}, Case{0.04046, 210}, Case{0.0405, 195}, Case{0.0415, 195}}) {
+    section_plates(2, {0.440, c.t_m, 0.460, c.t_m, 2.3, 0.012});
+    std::array<double, 6> tension{}, compression{};
+    ASSERT_TRUE(sect_calc_section_pair(1, 1, tension, compression).ok());
+    EXPECT_DOUBLE_EQ(tension[1], c.tension) << c.t_m;  // upper flange, end 2
+    EXPECT_DOUBLE_EQ(tension[4], c.tension) << c.t_m;  // lower flange, end 2
+    EXPECT_DOUBLE_EQ(tension[0], 210.0) << c.t_m;      // end 1 keeps its 29 mm
+  }
+}
+
+TEST_F(SectionCalcTest, WebMinimumCountsAtMostTwoRows) {
+  // 2300 mm of SM490Y web: 2300 / 123, / 209, / 294 for 0, 1, 2 rows; a third row counts as
+  // two. The rows are the larger of the position's two edge entries.
+  struct Case {
+    int upper_rows, lower_rows, t_mm;
+  };
+  for (const Case& c : {Case{0, 0, 19}, Case{1, 0, 12}, Case{0, 2, 8}, Case{2, 1, 8}, Case{3, 0, 8}, Case{1, 3, 8}}) {
+    m.hstiff_rows(1, 1, 1, 1, 1) = c.upper_rows;
+    m.hstiff_rows(1, 1, 1, 1, 2) = c.lower_rows;
+    SectionCalcArgs a = args(position_section_end);
+    a.slot = 1;
+    ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+    for (int w = 1; w <= 2; ++w)
+      EXPECT_EQ(rt.RequiredWebThicknessTable(1, 1, 1, w), c.t_mm) << c.upper_rows << "/" << c.lower_rows << " web " << w;
+  }
+}
+
 TEST_F(SectionCalcTest, BoxGirderStopsAtTheUnbuiltMakeUp) {
   m.girder_section_code(1) = 2;
   for (std::int32_t kind : {position_section_end, position_check_point, position_girder_point, position_sub_panel,
