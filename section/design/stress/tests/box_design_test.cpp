@@ -212,6 +212,49 @@ TEST_F(BoxDesignTest, SubPanelsOfBothPanelsAreCheckedAlike) {
   }
 }
 
+TEST_F(BoxDesignTest, CombinedRatioAtItsLimitLeavesTheFlanges) {
+  // Every place reports the combined ratios given, for the upper and for the lower web edges;
+  // with no stress margin the limit is 1.2 whatever the allowable. Only a ratio above it
+  // thickens the flange of that edge ("合成応力度"); at the limit the settled plates stay.
+  struct Case {
+    double upper, lower;
+    bool upper_grows, lower_grows;
+  };
+  for (const Case& k : {Case{1.2, 1.2, false, false}, Case{0.5, 1.2, false, false}, Case{1.2, 0.5, false, false},
+                        Case{0.5, 1.2 + 1e-9, false, true}, Case{1.2 + 1e-9, 0.5, true, false}}) {
+    build();
+    twin_webs();
+    ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());  // settle first
+    const Plates before = plates();
+    stress_detail::BoxDesignServices forced;
+    forced.pass_limit = 3;
+    forced.section_calc = [this, k](SectionCalcArgs& a) {
+      const SectionSizingOutcome o = sect_calc_section_quiet(a);
+      for (int i = 1; i <= 4; ++i) {
+        const double q = i % 2 == 1 ? k.upper : k.lower;  // entries 1, 3 upper edges; 2, 4 lower
+        for (int c = 1; c <= 4; ++c) {
+          for (int slot = 1; slot <= 3; ++slot) r().PositionCaseCombinedTable(1, 1, slot, i, c) = q;
+          for (int n = 1; n <= 3; ++n) r().NodeCaseCombinedTable(1, n, i, c) = q;
+        }
+      }
+      return o;
+    };
+    const SectionSizingOutcome out = stress_detail::box_design_loop(0, true, true, 1, 1, forced);
+    const Plates after = plates();
+    const std::string what = std::to_string(k.upper) + " / " + std::to_string(k.lower);
+    if (!k.upper_grows && !k.lower_grows) {
+      EXPECT_TRUE(out.ok()) << what << ": " << out.reason;
+      EXPECT_EQ(after, before) << what;
+      EXPECT_NE(m().plate_decision_text(1, 1, 2).trimmed(), "合成応力度"_sj) << what;
+      continue;
+    }
+    EXPECT_EQ(after.ut > before.ut, k.upper_grows) << what;
+    EXPECT_EQ(after.lt > before.lt, k.lower_grows) << what;
+    EXPECT_EQ(m().plate_decision_text(1, 1, k.upper_grows ? 1 : 2).trimmed(), "合成応力度"_sj) << what;
+    EXPECT_DOUBLE_EQ(k.upper_grows ? after.lt : after.ut, k.upper_grows ? before.lt : before.ut) << what;
+  }
+}
+
 TEST_F(BoxDesignTest, GoverningRadiusOfTheSectionPlaces) {
   build();
   m().point_radius(1, 1) = 100;
