@@ -131,6 +131,36 @@ TEST_F(CompositeDesignTest, SectionWithoutCheckPositionHasNoGoverningCaseThere) 
   EXPECT_NE(r().WebShearPlaceTable(1, 1, 1), -3);
 }
 
+// The node of a check position: the right end steps back a panel when the next section starts
+// on the end node itself (offset within 1.1e-6 m) or when the end node is the girder's last.
+TEST(CompositePositionNode, EndPositionOfSectionsThatStartOnANode) {
+  AreasGuard guard;
+  auto& m = areas().main_girder_model_area;
+  m.section_offset.resize(1, 4, 1);
+  areas().section_result_area.CheckPointNodeTable.resize(1, 4, 1);
+  areas().section_result_area.CheckPointNodeTable(1, 2, 1) = 7;
+  composite_detail::SizingLoop L(areas(), 1, 2);
+  L.first_node = 1;
+  L.last_node = 10;
+  L.section_count = 4;
+  L.start_node = 4;
+  L.end_node = 8;
+  struct Case {
+    double next_offset, after_next_offset;
+    int section, end_node, place, node;
+  };
+  for (const Case& c : {Case{0.0, 0.5, 2, 8, 2, 7}, Case{1.1e-6, 0.5, 2, 8, 2, 7}, Case{1.2e-6, 0.0, 2, 8, 2, 8},
+                        Case{0.5, 0.0, 2, 8, 2, 8}, Case{0.0, 0.0, 4, 8, 2, 8}, Case{0.5, 0.5, 2, 10, 2, 9},
+                        Case{0.0, 0.0, 2, 1, 2, 1}, Case{0.0, 0.0, 2, 8, 1, 4}, Case{0.0, 0.0, 2, 8, 3, 7}}) {
+    m.section_offset(1, 3, 1) = c.next_offset;
+    m.section_offset(1, 4, 1) = c.after_next_offset;
+    L.s = c.section;
+    L.end_node = c.end_node;
+    EXPECT_EQ(composite_detail::position_node(L, c.place), c.node)
+        << c.next_offset << " " << c.after_next_offset << " section " << c.section << " place " << c.place;
+  }
+}
+
 TEST_F(CompositeDesignTest, PassLimitStopsNamingGirderAndSection) {
   build_composite(3000, 800, 2000, 1000, 300, 150, "answer ok\n");
   const Plates before = plates();
@@ -237,6 +267,20 @@ TEST_F(CompositeWebTest, WithoutAutomaticRowsThePanelChecksNeverThickenTheWeb) {
   EXPECT_NE(web_text, "補剛材");
   EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, 1, 1), 19);
   EXPECT_GE(static_cast<int>(m().web_plate_thickness(1, 1, 1, 1) * 1000 + 0.01), 19);
+}
+
+TEST_F(CompositeWebTest, ASectionWithoutCheckPositionChecksNoMiddlePanel) {
+  build_weak_web(false, true);
+  r().CheckPointNodeTable(1, 1, 1) = 0;
+  // Stale records of the middle position, as an earlier design with a check point left them.
+  for (int k = 1; k <= S; ++k) {
+    for (int i = 1; i <= 4; ++i) r().PositionSteelStressTable(1, 1, 3, i, k) = -200;
+    r().PositionShearStressTable(1, 1, 3, 1, k) = 90;
+  }
+  r().SectionPanelCheckTable(1, 1, 3, 1) = 5.0;
+  ASSERT_TRUE(run().ok());
+  EXPECT_EQ(r().SectionPanelCheckTable(1, 1, 3, 1), 0.0);
+  EXPECT_GT(r().SectionPanelCheckTable(1, 1, 1, 1), 0.0);  // the end panels are checked
 }
 
 TEST_F(CompositeWebTest, AWebFreeToGrowEndsWithPanelsThatPass) {

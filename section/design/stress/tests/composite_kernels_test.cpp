@@ -225,6 +225,74 @@ TEST_F(CompositeKernels, ShearOverAllCasesFromTheStoredTables) {
   EXPECT_EQ(allowable, 95);
 }
 
+// Girder 1, section 2 over cross lines 3 to 5 of a girder that starts at 1: the section's
+// positions -1, -2 (and -3 with a check point), then cross lines 4 and 5; cross line 3 belongs
+// to section 1. Slab and bar components are set per place (fibre 1 upper, 2 lower).
+TEST_F(CompositeKernels, SlabAndBarExtremesOverTheSectionAndAtOnePoint) {
+  set_counts(3);
+  auto& k = areas().design_counts_area;
+  k.slab_tension_zero_nmm2 = 1.0;
+  k.concrete_ca_girder_nmm2 = 10.0;
+  k.concrete_ca_factor_temperature = 1.5;
+  auto& m = areas().main_girder_model_area;
+  m.first_cross_line.resize(1);
+  m.first_cross_line(1) = 1;
+  m.section_cross_line.resize(1, 2, 2);
+  m.section_cross_line(1, 2, 1) = 3;
+  m.section_cross_line(1, 2, 2) = 5;
+  auto& t = areas().section_result_area;
+  t.CheckPointNodeTable.resize(1, 2, 1);
+  t.NodeSteelStressTable.resize(1, 5, 6, 18);
+  t.PositionSteelStressTable.resize(1, 2, 3, 6, 18);
+  for (auto* x : {&t.NodeConcreteStressTable, &t.NodeRebarStressTable, &t.NodeShearStressTable}) x->resize(1, 5, 2, 18);
+  for (auto* x : {&t.PositionConcreteStressTable, &t.PositionRebarStressTable, &t.PositionShearStressTable})
+    x->resize(1, 2, 3, 2, 18);
+  auto slab = [&](int place, int fibre, int c) -> double& {
+    return place < 0 ? t.PositionConcreteStressTable(1, 2, -place, fibre, c) : t.NodeConcreteStressTable(1, place, fibre, c);
+  };
+  slab(-1, 1, 1) = -3;  // cases 2-5: -3 / -1
+  slab(-1, 2, 1) = -1;
+  slab(-2, 1, 5) = -4;  // c5 - c7 = -6 in cases 5 and 9: case 5 first, a raised case
+  slab(-2, 1, 7) = 2;
+  slab(-3, 1, 1) = -50;  // the check position's record, read only when it exists
+  slab(3, 1, 1) = slab(3, 2, 1) = -100;  // section 1's cross line
+  for (int f = 1; f <= 2; ++f) {
+    slab(4, f, 1) = -2;  // case 4 = c1 + c7 = -3 governs here; case 9 = +1 sits on the threshold
+    slab(4, f, 7) = -1;
+  }
+  t.NodeRebarStressTable(1, 4, 1, 8) = 999;  // bars of cases where the slab is compressed
+  slab(5, 1, 2) = 3;                         // c2 cracks cases 6-9 and is no concrete minimum
+  t.NodeRebarStressTable(1, 5, 1, 9) = 50;   // c2 of the reinforcement set
+  t.NodeRebarStressTable(1, 5, 1, 14) = 5;   // c7: case 8 adds it, case 9 takes it off
+  t.NodeRebarStressTable(1, 5, 2, 9) = 20;
+
+  SlabBarExtremes r;
+  sect_slab_bar_extremes(1, 2, r);
+  EXPECT_EQ(r.concrete_min, (std::array<double, 2>{-6, -3}));
+  EXPECT_EQ(r.concrete_position, (std::array<std::int32_t, 2>{-2, 4}));
+  EXPECT_EQ(r.concrete_case, (std::array<std::int32_t, 2>{5, 4}));
+  EXPECT_EQ(r.concrete_allowable, (std::array<double, 2>{15, 10}));  // case 4 is not raised here
+  EXPECT_EQ(r.bar_max, (std::array<double, 2>{55, 20}));
+  EXPECT_EQ(r.bar_position, (std::array<std::int32_t, 2>{5, 5}));
+  EXPECT_EQ(r.bar_case, (std::array<std::int32_t, 2>{8, 6}));
+
+  t.CheckPointNodeTable(1, 2, 1) = 4;
+  sect_slab_bar_extremes(1, 2, r);
+  EXPECT_EQ(r.concrete_min[0], -50);
+  EXPECT_EQ(r.concrete_position[0], -3);
+  EXPECT_EQ(r.concrete_case[0], 2);
+  EXPECT_EQ(r.concrete_allowable, (std::array<double, 2>{10, 10}));
+  EXPECT_EQ(r.bar_position, (std::array<std::int32_t, 2>{5, 5}));
+
+  // At cross line 4 alone case 4 is raised; no case cracks the slab there.
+  sect_slab_bar_extremes_at_point(1, 4, r);
+  EXPECT_EQ(r.concrete_min, (std::array<double, 2>{-3, -3}));
+  EXPECT_EQ(r.concrete_case, (std::array<std::int32_t, 2>{4, 4}));
+  EXPECT_EQ(r.concrete_allowable, (std::array<double, 2>{15, 15}));
+  EXPECT_EQ(r.bar_max, (std::array<double, 2>{0, 0}));
+  EXPECT_EQ(r.bar_case, (std::array<std::int32_t, 2>{0, 0}));
+}
+
 // ---- per-position checks --------------------------------------------------------------------
 
 struct CheckRun {
@@ -290,6 +358,35 @@ TEST_F(CompositeKernels, AllowablesOfTheConstructionCaseAndTheSafetyCase) {
   // Safety of the upper flange: D1 = -100 alone gives 1.3 * -100.
   EXPECT_DOUBLE_EQ(r.four[fibre_index(15, 1)], -130);
   EXPECT_DOUBLE_EQ(r.margins[9][1], yield_u - 130);
+}
+
+// A slab cracked in cases 2 to 5 adds the safety sum of the reinforcement set; the margin of
+// each flange is then the smaller one, against that flange's own yield stress.
+TEST_F(CompositeKernels, CrackedSlabSafetySumLowersTheMarginOfEachFlange) {
+  set_counts(3);
+  areas().design_counts_area.slab_tension_zero_nmm2 = 1.0;
+  CheckRun r(18);
+  r.slab[pair_index(1, 1)] = 2.0;      // c1 cracks cases 2 to 5 only
+  r.four[fibre_index(3, 1)] = -100;    // D1 upper
+  r.four[fibre_index(3, 2)] = 40;      // D1 lower
+  r.four[fibre_index(8, 1)] = 300;     // c1 of the reinforcement set
+  r.four[fibre_index(8, 2)] = -150;
+  r.run();
+  double yield_u = -1, yield_l = -1;
+  mat_yield_stress("SM490Y", 25, yield_u);
+  mat_yield_stress("SM400", 30, yield_l);
+  ASSERT_NE(yield_u, yield_l);
+  // Upper: 2 x 300 = 600 against 1.3 x -100; lower: 2 x -150 + 1.3 x 40 = -300 against +52.
+  EXPECT_DOUBLE_EQ(r.four[fibre_index(17, 1)], 600);
+  EXPECT_DOUBLE_EQ(r.four[fibre_index(17, 2)], -300);
+  EXPECT_EQ(r.four[fibre_index(18, 1)], 0.0);  // cases 6 to 9 stay uncracked
+  EXPECT_DOUBLE_EQ(r.margins[9][0], yield_u - 600);
+  EXPECT_DOUBLE_EQ(r.margins[9][3], yield_l - 300);
+  // The composite safety sums alone (130 and 52) leave the larger margins.
+  r.slab[pair_index(1, 1)] = 0.5;
+  r.run();
+  EXPECT_DOUBLE_EQ(r.margins[9][0], yield_u - 130);
+  EXPECT_DOUBLE_EQ(r.margins[9][3], yield_l - 52);
 }
 
 TEST_F(CompositeKernels, CrackedCaseIsRecomputedFromTheReinforcementSet) {

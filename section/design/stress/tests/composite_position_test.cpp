@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "kavo/cp932.hpp"
+#include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/stress_composite.hpp"
+#include "kavo/section/report/rtf_lines.hpp"
+#include "kavo/units.hpp"
 
 namespace kavo::section {
 namespace {
@@ -291,16 +296,49 @@ TEST_F(CompositePosition, AssumedRedundantForcesAtPointsAndEnds) {
   EXPECT_EQ(f.s, 12.5);
 }
 
+class LineSink : public UnitSink {
+ public:
+  void write_line(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
+// The report form computes in mm and hands the same forces to its paragraph as it returns.
+TEST_F(CompositePosition, ReportFormWritesTheForcesItReturns) {
+  platform::HeadlessOptions o;
+  o.program_name = "composite_position_tests";
+  platform::HeadlessRuntime runtime(o);
+  platform::RuntimeScope scope(runtime);
+  auto sink = std::make_shared<LineSink>();
+  constexpr int unit = 61;
+  runtime.units().bind_sink(unit, sink);
+  auto& k = areas().design_counts_area;
+  k.shrink_eps = 0.0002;
+  k.shrink_region = FixedText<20>("全長"_sj);
+  Forces f;
+  std::int32_t p = 2;
+  ASSERT_EQ(sect_write_redundant_force_part(unit, kind_girder_point, 8, 1, 1, 1, 1, 1, 6, p, 1, force_states(1000.0),
+                                            240, 1400, 1400, 1300, 1300, f.m, f.s, 500, f.p, f.mp, false),
+            0);
+  // P = -(200000 / 21) 0.001 0.0002 624000 kN; d_vc(4) = (-700 - 500) / 2 mm.
+  EXPECT_NEAR(f.p, -1188.571429, 1e-6);
+  EXPECT_NEAR(f.mp, -1188.571429 * -0.6, 1e-6);
+  std::string text;
+  for (const auto& l : sink->lines) text += cp932_to_utf8(rtf_unescape(l));
+  EXPECT_NE(text.find("=\\tab {\\f11 -}1188.6{\\f11 ×}({\\f11 -}0.6000)\\tab =\\tab 713.1\\tab kN･m\\par"),
+            std::string::npos)
+      << text;
+}
+
 // ---- deck slab -------------------------------------------------------------------------------
 
 struct SlabCheck {
   std::vector<double> four = std::vector<double>(18 * 4), slab = std::vector<double>(18 * 2),
                       bar = std::vector<double>(18 * 2), shear = std::vector<double>(18 * 2);
+  std::vector<double> area = std::vector<double>(6, 0.1), inertia = std::vector<double>(6, 0.1);
   void run() {
     PositionValues v{200, 200, 200, 200, 200, 200};
     CasePairs a{}, b{}, c{};
     CaseMargins m{};
-    const std::vector<double> area(6, 0.1), inertia(6, 0.1);
     sect_slab_checks(kind_girder_point, 1, 1, 1, 2, 1, 0.0, area, inertia, 2600, 240, 0, 0.03, "SM400", 0.03,
                      "SM400", four, slab, bar, shear, v, v, v, 120, 200, a, b, c, m);
   }
@@ -332,6 +370,85 @@ TEST_F(CompositePosition, CrackWidthByTheExpresswayFormula) {
   s.run();
   EXPECT_EQ(rec(4), -1e-100);
   EXPECT_EQ(rec(6), 0.0);
+}
+
+// JH: the bar ratio of the minimum-reinforcement check just made, the stiffness ratio of the
+// steel-and-bar section to the steel section, the tension-stiffening σse; then a recomputation
+// from the record as the block rows gave it.
+TEST_F(CompositePosition, CrackWidthByTheJhFormulaAndItsRecomputation) {
+  auto& k = areas().design_counts_area;
+  auto& in = areas().composite_girder_input_area;
+  in.slab_girder_mode = 0;
+  in.min_rebar_flag = 1;
+  in.crack_width_flag = 1;
+  k.crack_method = FixedText<20>("JH");
+  k.crack_cases = FixedText<20>("クリープ等除く主荷重"_sj);
+  real(108, 1, 1) = 19;  // upper D19 at 125 mm, cover 50 mm to the bar centre; lower D13 x 10
+  real(110, 1, 1) = 125;
+  real(112, 1, 1) = 50;
+  SlabCheck s;
+  s.area[5] = 0.12;     // steel and bars: A I = 0.018 against 0.01 of the steel
+  s.inertia[5] = 0.15;
+  s.slab[pair_index(1, 1)] = 2.0;
+  s.bar[pair_index(8, 1)] = 100;
+  s.run();
+  auto rec = [&](int v) { return real(335, 1, 2, v); };
+  const double p = (10 * double(2.865e-4f) + 10 * double(1.267e-4f)) * 1e8 / 624000 * 0.01;
+  const double sigma_se = 100 - 0.5 * (1 / p - 1 / (p * 1.8));
+  const double base = 4 * 40.5 + 0.7 * (125 - 19);
+  EXPECT_EQ(rec(1), 19);
+  EXPECT_EQ(rec(2), 125);
+  EXPECT_DOUBLE_EQ(rec(3), 40.5);
+  EXPECT_EQ(rec(4), 100);
+  EXPECT_EQ(rec(5), 150);
+  EXPECT_EQ(rec(6), 2.5);
+  EXPECT_NEAR(rec(7), p, 1e-12);
+  EXPECT_NEAR(rec(8), 1.8, 1e-12);
+  EXPECT_NEAR(rec(9), sigma_se, 1e-9);  // 66.44
+  EXPECT_NEAR(rec(10), base * (150e-6 + sigma_se / 200000), 1e-12);
+  EXPECT_NEAR(rec(11), std::min(0.0035 * 40.5, 0.2), 1e-12);
+
+  // Flag 2: the stored values are the inputs; only σse and W are recomputed, Wa stays.
+  in.crack_width_flag = 2;
+  in.min_rebar_flag = 0;
+  auto set = [&](int v, double x) { real(335, 1, 2, v) = x; };
+  set(1, 16), set(2, 150), set(3, 30), set(4, 120), set(5, 0), set(6, 2.5), set(7, 0.01), set(8, 2.0);
+  set(11, 0.25);
+  s.run();
+  const double se2 = 120 - 2.5 * 0.2 * (1 / 0.01 - 1 / 0.02);  // 95
+  EXPECT_NEAR(rec(9), se2, 1e-12);
+  EXPECT_NEAR(rec(10), (4 * 30 + 0.7 * (150 - 16)) * (se2 / 200000), 1e-15);
+  EXPECT_EQ(rec(11), 0.25);
+  // A zero ratio keeps the stored σse.
+  set(7, 0.0), set(9, 80), set(5, 150);
+  s.run();
+  EXPECT_EQ(rec(9), 80);
+  EXPECT_NEAR(rec(10), (4 * 30 + 0.7 * (150 - 16)) * (150e-6 + 80.0 / 200000), 1e-15);
+}
+
+TEST_F(CompositePosition, CrackWidthRecomputedByTheOtherFormulas) {
+  auto& k = areas().design_counts_area;
+  auto& in = areas().composite_girder_input_area;
+  in.slab_girder_mode = 0;
+  in.min_rebar_flag = 0;
+  in.crack_width_flag = 2;
+  k.sigma_ck_nmm2 = 24;
+  auto set = [&](int v, double x) { real(335, 1, 2, v) = x; };
+  auto rec = [&](int v) { return real(335, 1, 2, v); };
+  set(1, 19), set(2, 125), set(3, 40.5), set(4, 100), set(5, 150), set(6, 9), set(7, 0.14);
+  const double plain = (162 + 74.2) * (5e-4 + 1.5e-4);
+  struct Case {
+    const char* method;
+    double width;
+  };
+  for (const Case& c : {Case{"名高速", plain}, Case{"阪神高速", (15.0 / 44 + 0.7) * 1.1 * plain}}) {
+    k.crack_method = FixedText<20>(utf8_to_cp932(c.method));
+    SlabCheck s;
+    s.run();
+    EXPECT_NEAR(rec(6), c.width, 1e-12) << c.method;
+    EXPECT_EQ(rec(7), 0.14) << c.method;
+    EXPECT_EQ(rec(4), 100) << c.method;
+  }
 }
 
 TEST_F(CompositePosition, MinimumReinforcementUsesTheDeformedBarArea) {
