@@ -224,6 +224,34 @@ TEST_F(SizingLoopTest, PassLimitStopsWithStatusOneNamingGirderAndSection) {
   EXPECT_NE(text.find("N41:メモ帳(NOTEPAD.EXE)を終了してください！"), std::string::npos);
 }
 
+// A sagging moment of 7969 kN·m with 2500 kN of shear on a fixed 12 mm web, the upper flange
+// in compression without lateral restraint ("曲げ", 8 m between fixed points: σca about 135
+// N/mm2), 1-mm steps. The flange stresses settle with a thick upper flange, so the combined stress
+// of the web governs at the lower edge: the combined-stress steps thicken the lower flange alone
+// and leave the upper one as the flange stress check left it (thinning it with the lower one
+// would overstress it). Every end stress stays within its allowable less the margin.
+TEST_F(SizingLoopTest, CombinedStressAtTheLowerEdgeThickensTheLowerFlangeAlone) {
+  build(7969, 2500);
+  rc().stress_margin = 2.0;
+  rc().thick_1mm_size_no_market_size = -1;
+  rc().compression_u_flg = FixedText<4>("曲げ"_sj);
+  auto& M = m();
+  M.plate_decision_text(1, 1, 3) = FixedText<256>("固定"_sj);
+  for (int k = 1; k <= 3; ++k)
+    for (int side = 1; side <= 2; ++side)
+      for (int i = 1; i <= 4; ++i) M.flange_fixed_distance(1, k, side, i) = 8.0;
+  const SectionSizingOutcome out = sec_auto_size_sections(0, true, true, 1, 1);
+  ASSERT_TRUE(out.ok()) << out.reason;
+  ASSERT_FALSE(areas().section_sizing_state_area.DesignFailedFlag);
+  EXPECT_EQ(cp932_to_utf8(M.plate_decision_text(1, 1, 1).trimmed()), "応力度");
+  EXPECT_EQ(cp932_to_utf8(M.plate_decision_text(1, 1, 2).trimmed()), "合成応力度");
+  EXPECT_DOUBLE_EQ(M.web_plate_thickness(1, 1, 1, 1), 0.012);
+  // The lower edge is within the combined limit 1.2 - 1.2 x 2 / σa of its flange.
+  const double sigma_a = r().PositionCaseAllowableTable(1, 1, 1, 2, 1);
+  EXPECT_LE(r().PositionCaseCombinedTable(1, 1, 1, 2, 1), 1.2 - 1.2 * 2.0 / sigma_a);
+  expect_ends_within_allowables();
+}
+
 // The web stage on the unsized sample (stresses and checks only): every web panel is 2.5 m long,
 // h = 2.3 m, t = 12 mm; the lower web edge is compressed, σ = -158.949 N/mm2 in set 1
 // (-79.784 in set 2), τ = 42.428 N/mm2 in set 1 (-21.74 in set 2); the upper edge is in tension
