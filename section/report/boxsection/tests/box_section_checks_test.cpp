@@ -263,6 +263,24 @@ TEST(BoxSectionAllowables, WebLimitsByStiffenerRowsAndTableShapes) {
   EXPECT_NEAR(r.ratio(18, 2), std::pow(10 / 140.0, 2) + std::pow(8 / 80.0, 2), 1e-12);
 }
 
+// The tables keep room for the caller's largest rib count; the rows past the section's own
+// check points stay empty whatever the loads.
+TEST(BoxSectionAllowables, RowsBeyondTheCheckPointsStayEmpty) {
+  BoxSectionResults r;
+  ASSERT_EQ(compute(plain_box(), r, {forces(100, 50, 800, 300, 2000, 100), forces(-50, -20, -300, -100, -900, -50)}),
+            0)
+      << r.message;
+  ASSERT_EQ(r.check_point_count, 20);
+  for (const Array1<double>* a : {&r.z_mm, &r.y_mm, &r.flow_sz, &r.flow_sy, &r.thickness_mm, &r.tau_sy, &r.tau_sz,
+                                  &r.tau_t, &r.sum_tau, &r.tau_a}) {
+    ASSERT_EQ(a->size(), 40u);
+    for (int k = 21; k <= 40; ++k) EXPECT_EQ((*a)(k), 0) << k;
+  }
+  for (const Array2<double>* a : {&r.sigma_my, &r.sigma_mz, &r.sum_sigma, &r.sigma_a, &r.ratio})
+    for (int k = 21; k <= 40; ++k) EXPECT_TRUE((*a)(k, 1) == 0 && (*a)(k, 2) == 0) << k;
+  EXPECT_GT(r.tau_a(20), 0);
+}
+
 TEST(BoxSectionAllowables, RibsAndRoundedThicknesses) {
   // Hogging: the lower flange and its ribs are compressed; a 250 x 16 rib is a slender outstand.
   BoxSectionMakeUp m = plain_box();

@@ -228,5 +228,39 @@ TEST(BoxSectionProperties, SlopedFlangeAndLeaningWebsAgreeWithPolygonIntegration
   EXPECT_NEAR(r.iyz_mm4 / iyz, 1, 0.01);   // the unsymmetric outstands and the cross-fall
 }
 
+// With the apex midway between the webs and the effective width half the web spacing, the
+// effective set is the gross one, cross-falls and ribs included.
+TEST(BoxSectionProperties, EffectiveSetEqualsGrossAtHalfTheSpacing) {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.level_left_mm = 40, m.upper.level_right_mm = -25;
+  m.lower.level_left_mm = 15, m.lower.level_right_mm = 30;
+  m.upper.outstand_left_mm = 250, m.lower.outstand_right_mm = 120;
+  set_ribs(m.upper, {600, 800, 600}, {150, 12, 0, 0});
+  set_ribs(m.lower, {500, 1000, 500}, {200, 16, 0, 0});
+  BoxSectionResults r;
+  ASSERT_EQ(compute(m, r), 0) << r.message;
+  EXPECT_NEAR(r.area_mm2, r.area_gross_mm2, 1e-6);
+  EXPECT_NEAR(r.delta_z_mm, r.delta_z_gross_mm, 1e-9);
+  EXPECT_NEAR(r.iy_mm4 / r.iy_gross_mm4, 1, 1e-13);
+  EXPECT_GT(std::fabs(r.delta_z_gross_mm), 1);
+}
+
+// A set without area gives no centroid or inertia (not a division by zero); the caller refuses
+// the section on its area.
+TEST(BoxSectionProperties, SetWithoutAreaGivesNoProperties) {
+  BoxElementSets sets;
+  sets.gross.push_back(box_plate_element(1000, 10, 20, 5e5, 2e5, 0, 1));
+  const BoxProperties p = box_section_properties(sets);
+  EXPECT_EQ(p.area, 0);
+  EXPECT_EQ(p.area_gross, 1000);
+  for (double v : {p.delta_y, p.delta_z, p.delta_z_gross, p.iy, p.iy_gross, p.iz, p.iyz}) EXPECT_EQ(v, 0);
+
+  BoxSectionMakeUp m = plain_box();
+  m.upper.effective_width_mm = m.lower.effective_width_mm = -2000;   // flanges cancel the webs
+  BoxSectionResults r;
+  EXPECT_EQ(compute(m, r), 1);
+  EXPECT_FALSE(r.message.empty());
+}
+
 }  // namespace
 }  // namespace kavo::section::test

@@ -1,6 +1,7 @@
 // Shear-flow models of the closed cell, torsion constants and unit flows at the check points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -287,6 +288,39 @@ TEST(BoxShearFlow, TorsionShearOfCellAndOutstands) {
   const double t0 = 1000 * j0 / o.j_mm4, t1 = 1000 * o.j1_mm4 / o.j_mm4;
   EXPECT_NEAR(o.tau_t(1), t0 * 20 / j0 * 1e6, 1e-9);
   EXPECT_NEAR(o.tau_t(16), 0.5 * t1 / 3.04e6 / 12 * 1e6, 1e-9);
+}
+
+// Every check point with its plate's thickness: the cell points (flange between the webs and
+// webs) take the Bredt flow T1 / (2 F t), the outstands and all rib points T0 t / J0.
+TEST(BoxShearFlow, TorsionShearAndThicknessAtEveryPoint) {
+  BoxSectionMakeUp m = with_outstands();
+  m.upper.thickness_mm = 22, m.lower.thickness_mm = 18;
+  m.left_web_thickness_mm = 12, m.right_web_thickness_mm = 14;
+  set_ribs(m.upper, {700, 600, 700}, {150, 12, 0, 0});
+  set_ribs(m.lower, {500, 1000, 500}, {200, 16, 0, 0});
+  BoxSectionResults r;
+  ASSERT_EQ(compute(m, r, {forces(0, 0, 0, 800, 0, 0), forces(0, 0, 0, -300, 0, 0)}), 0) << r.message;
+  ASSERT_EQ(r.check_point_count, 28);
+  // J0 = sum b t^3 / 3 of the four 200 mm outstands and the four ribs; F between mid-planes.
+  const double j0 = (400 * 22.0 * 22 * 22 + 400 * 18.0 * 18 * 18 + 2 * 200 * 16.0 * 16 * 16 + 2 * 150 * 12.0 * 12 * 12) / 3;
+  EXPECT_NEAR(r.j0_mm4, j0, 1e-6);
+  const double f = 2000.0 * (1500 + 11 + 9);
+  EXPECT_DOUBLE_EQ(r.enclosed_area_mm2, f);
+  const double t0 = 800 * j0 / r.j_mm4, t1 = 800 * r.j1_mm4 / r.j_mm4;
+  const std::vector<std::pair<std::vector<int>, double>> plates{
+      {{1, 2, 3, 4, 5, 6, 7}, 22}, {{8, 9, 10, 11, 12, 13, 14}, 18}, {{15, 16, 17}, 12}, {{18, 19, 20}, 14},
+      {{21, 22, 23, 24}, 12},      {{25, 26, 27, 28}, 16}};
+  const std::vector<int> cell{3, 4, 5, 10, 11, 12, 15, 16, 17, 18, 19, 20};
+  int seen = 0;
+  for (const auto& [points, t] : plates)
+    for (int k : points) {
+      ++seen;
+      EXPECT_EQ(r.thickness_mm(k), t) << k;
+      const bool in_cell = std::find(cell.begin(), cell.end(), k) != cell.end();
+      const double expected = in_cell ? 0.5 * t1 / f / t * 1e6 : t0 * t / j0 * 1e6;
+      EXPECT_NEAR(r.tau_t(k), expected, 1e-9) << k;
+    }
+  EXPECT_EQ(seen, 28);
 }
 
 }  // namespace
