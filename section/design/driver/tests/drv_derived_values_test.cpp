@@ -167,6 +167,37 @@ TEST_F(DerivedValues, SectionFlagsOfAGirderThatIsNotDesignedAreLeftAlone) {
   EXPECT_EQ(wa(209).integer(1, 1), 0);
 }
 
+// ---- point stations and the alignment file ------------------------------------------------------
+
+TEST_F(DerivedValues, StationsTheAlignmentFileRefinesReachTheStationTable) {
+  open_run(kZoz, start_check);
+  DrvServices s = services(2, 2, 4);
+  s.zoz_read_sec_box_web_name = [](Counter&) {
+    auto& st = areas().main_girder_model_area.girder_station;
+    for (long g = 1; g <= 2; ++g)
+      for (long c = 1; c <= 4; ++c) st(g, c) = 10.0 * double(c - 1) + 0.5 * double(g - 1);
+  };
+  bool seen = false;
+  s.drv_read_alignment_file = [&] {
+    auto& m = areas().main_girder_model_area;
+    ASSERT_EQ(m.girder_point_station.extent(1), 2u);
+    ASSERT_EQ(m.girder_point_station.extent(2), m.girder_station.extent(2));
+    // The reader starts from the stations of the grid ...
+    EXPECT_EQ(m.girder_point_station(2, 3), 20.5);
+    seen = true;
+    // ... and replaces two of them by the stations along the alignment.
+    m.girder_point_station(1, 2) = 10.125;
+    m.girder_point_station(2, 4) = 30.375;
+  };
+  run(s);
+  ASSERT_TRUE(seen);
+  const auto& m = areas().main_girder_model_area;
+  EXPECT_EQ(m.girder_station(1, 2), 10.125);
+  EXPECT_EQ(m.girder_station(2, 4), 30.375);
+  EXPECT_EQ(m.girder_station(2, 3), 20.5);
+  EXPECT_EQ(m.girder_point_station(1, 2), 10.125);
+}
+
 // ---- composite ratios and texts ---------------------------------------------------------------
 
 TEST_F(DerivedValues, CompositeRatiosAndTheirReportTexts) {

@@ -233,6 +233,27 @@ TEST_F(RunTest, APassRequestedByTheCalculationRereadsTheInputWithoutAskingAboutW
   EXPECT_FALSE(areas().design_driver_area.warning_prompt_enabled);
 }
 
+// The sizing shows its non-convergence message boxes only while the flag is up: it must be up
+// for every section calculation of a design run and down for the stages around it.
+TEST_F(RunTest, SectionCalculationsRunAsADesignRunAndTheFlagIsDownAroundThem) {
+  open_run(kZoz, start_result);
+  DrvServices s = recording_services(2);
+  const auto active = [] { return areas().section_sizing_state_area.design_run_active; };
+  std::vector<bool> during;
+  s.result_recalculate = [&] {
+    during.push_back(active());
+    areas().design_driver_area.recalc_request = during.size() == 1 ? 101 : 0;  // one further pass
+  };
+  bool at_inputs = true, at_report = true;
+  s.zoz_read_sec_standard = [&](auto&&...) { at_inputs = active(); };
+  s.rtf_write_calc_report = [&] { at_report = active(); };
+  ASSERT_FALSE(drv_design_sections(s).end_program);
+  EXPECT_EQ(during, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(at_inputs) << "the second pass rereads its input outside the design run";
+  EXPECT_FALSE(at_report);
+  EXPECT_FALSE(active());
+}
+
 TEST_F(RunTest, SampleBridgeCheckRunReadsEveryBlockWithoutAFault) {
   const std::filesystem::path sample = std::filesystem::path(KAVO_SOURCE_DIR) / "examples/three_span/THREE_SPAN.ZOZ";
   if (!std::filesystem::exists(sample)) GTEST_SKIP() << "the sample bridge is not there";

@@ -156,6 +156,59 @@ TEST(GirderNodeTables, StiffenerPositionsFollowTheTaperedPlatesAndTheHaunch) {
   EXPECT_NEAR(m.girder_point_web_levels(1, 2, 1), -(10.2 - 0.3 - (0.020 + 0.020 / 3)), eps);
 }
 
+// Slots 3 and 4 of the section web heights are the sizing's (its check points): a rebuild on a
+// table of this bridge's shape keeps them, a table of another shape is renewed at the right one.
+TEST(GirderNodeTables, RebuildKeepsTheSizingSlotsOfAWebHeightTableOfTheRightShape) {
+  struct Case {
+    const char* what;
+    long girders, sections;  // extents of the table before the build; 0: not allocated
+    bool kept;
+  };
+  const Case cases[] = {
+      {"not allocated", 0, 0, false},
+      {"this bridge's shape", 2, 4, true},
+      {"another girder count", 3, 4, false},
+      {"another section count", 2, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HaunchedGirder f;
+    auto& h = f.m.section_web_height;
+    if (c.girders > 0) {
+      h.resize(c.girders, c.sections, 2, 4);
+      h(1, 1, 1, 3) = 1.75, h(1, 2, 1, 4) = 1.85, h(2, 1, 1, 1) = 9.0;
+    }
+    f.run();
+    // girders x (sections + 2) x webs x 4 slots
+    ASSERT_EQ(h.extent(1), 2u);
+    ASSERT_EQ(h.extent(2), 4u);
+    EXPECT_EQ(h.extent(3), 2u);
+    EXPECT_EQ(h.extent(4), 4u);
+    EXPECT_EQ(h(1, 1, 1, 3), c.kept ? 1.75 : 0.0);
+    EXPECT_EQ(h(1, 2, 1, 4), c.kept ? 1.85 : 0.0);
+    // The build's own slots are written afresh either way; girder 2 is no main girder.
+    EXPECT_NEAR(h(1, 1, 1, 1), 2.0 - 0.020 - 0.030, eps);
+    EXPECT_EQ(h(2, 1, 1, 1), c.kept ? 9.0 : 0.0);
+  }
+}
+
+// A girder that ends before the grid's last cross line: nothing is written at the point after
+// its end, the running stiffener distance included.
+TEST(GirderNodeTables, NothingIsWrittenBeyondTheGirdersLastPoint) {
+  HaunchedGirder f;
+  areas().girder_grid_area.cross_line_count = 4;
+  f.run();
+  auto& m = f.m;
+  ASSERT_EQ(m.stiffener_distance.extent(2), 4u);
+  EXPECT_NEAR(m.stiffener_distance(1, 3, 2, 1), 20.0, eps);
+  for (int k = 1; k <= static_cast<int>(m.stiffener_distance.extent(3)); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(m.stiffener_distance(1, 4, k, 1), 0.0);
+    EXPECT_EQ(m.stiffener_web_height(1, 4, k, 1), 0.0);
+    EXPECT_EQ(m.stiffener_upper_flange_thickness(1, 4, k, 1), 0.0);
+  }
+}
+
 TEST(GirderNodeTables, JointsAtSectionBoundariesCopyTheBoundaryPlates) {
   for (std::int32_t mode : {0, 1}) {
     SCOPED_TRACE(mode);
