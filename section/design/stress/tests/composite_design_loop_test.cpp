@@ -272,7 +272,10 @@ TEST_F(CompositeWebTest, WithoutAutomaticRowsThePanelChecksNeverThickenTheWeb) {
 TEST_F(CompositeWebTest, ASectionWithoutCheckPositionChecksNoMiddlePanel) {
   build_weak_web(false, true);
   r().CheckPointNodeTable(1, 1, 1) = 0;
-  // Stale records of the middle position, as an earlier design with a check point left them.
+  // Stale plates and records of the middle position, as an earlier design with a check point
+  // left them.
+  m().section_web_height(1, 1, 1, 3) = 2.267;
+  m().web_plate_thickness(1, 1, 1, 3) = 0.009;
   for (int k = 1; k <= S; ++k) {
     for (int i = 1; i <= 4; ++i) r().PositionSteelStressTable(1, 1, 3, i, k) = -200;
     r().PositionShearStressTable(1, 1, 3, 1, k) = 90;
