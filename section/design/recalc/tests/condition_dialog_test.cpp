@@ -100,11 +100,15 @@ TEST_F(RecalcTest, ConditionDialogSwitchBoxesBelongToTheirOwnSettings) {
       {1180, &sp.yes_pure_area_times_11},       {1169, &rc.group_v_stiff},
       {1197, &rc.group_h_stiff}};
   for (const auto& [id, setting] : boxes) {
-    for (const auto& b : boxes) *b.second = 0;
-    *setting = -1;
-    MemoryDialog shown;
-    condition_dialog_fill(shown);
-    for (const auto& b : boxes) EXPECT_EQ(shown.checked(b.first), b.first == id) << "setting of " << id << ", box " << b.first;
+    // A logical is true by its low bit: -1 as the reader stores it, 1 as some writers do.
+    for (const std::int32_t truth : {-1, 1}) {
+      for (const auto& b : boxes) *b.second = 0;
+      *setting = truth;
+      MemoryDialog shown;
+      condition_dialog_fill(shown);
+      for (const auto& b : boxes)
+        EXPECT_EQ(shown.checked(b.first), b.first == id) << "setting of " << id << " = " << truth << ", box " << b.first;
+    }
 
     *setting = 0;
     MemoryDialog d;
@@ -250,6 +254,31 @@ TEST_F(RecalcTest, ConditionDialogCodeFieldsFallToTheirLastRow) {
                             : c.control == 1173 ? rc.type_force_for_curved_girder.trimmed_str()
                                                 : rc.compression_u_flg.trimmed_str();
     EXPECT_EQ(got, sj(c.code)) << c.control << " " << c.typed;
+  }
+}
+
+// The fields that take back an integer code: each text gives its code whatever the setting was
+// before, and a text of no row gives the default code 1.
+TEST_F(RecalcTest, ConditionDialogIntegerCodeFieldsTakeBackTheirCode) {
+  struct Case {
+    int control;
+    const char* typed;
+    std::int32_t code;
+  };
+  const Case cases[] = {{1172, "東北", 2},           {1172, "北海道-0-25", 3},       {1172, "北海道-25-35", 4},
+                        {1172, "北海道-35以下", 5},  {1172, "一般", 1},              {1172, "何か", 1},
+                        {1171, "0段のみ", 0},        {1171, "2段のみ", 2},           {1171, "なし OR 1段", 10},
+                        {1171, "1段 OR 2段", 12},    {1171, "なし OR 1段 OR 2段", 120}, {1171, "1段のみ", 1},
+                        {1171, "何か", 1},           {1171, "なし", 1}};
+  for (const Case& c : cases) {
+    auto& rc = areas().run_control_area;
+    std::int32_t& setting = c.control == 1172 ? rc.area_code : rc.max_h_stiff_number;
+    setting = c.control == 1172 ? (c.code == 5 ? 2 : 5) : (c.code == 120 ? 0 : 120);
+    MemoryDialog d;
+    condition_dialog_fill(d);
+    d.texts[c.control] = sj(c.typed);
+    condition_dialog_button(d, 1164);
+    EXPECT_EQ(setting, c.code) << c.control << " " << c.typed;
   }
 }
 

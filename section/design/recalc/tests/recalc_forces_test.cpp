@@ -104,6 +104,18 @@ TEST_F(RecalcTest, DecisionPointsTakeTheLaterPointAndFillTheirForceSlots) {
   EXPECT_DOUBLE_EQ(r.CheckPointDistanceTable(1, 1, 1), 11.0);
   EXPECT_DOUBLE_EQ(r.CheckPointForceTable(1, 1, 1, 5), 401.0);
   EXPECT_EQ(r.CheckPointNodeTable(1, 2, 1), 0);
+
+  // The girder's last point begins no panel: an entry there (a table sized for a longer girder)
+  // is no decision position of the last section, even at the section's very end.
+  peaks.resize(1, 3, 4, 2);
+  peaks.fill(-1.0);
+  peaks(1, 3, 1, 1) = 0.0;  // 20 m, the end of section 2
+  recalc_decision_points();
+  EXPECT_EQ(r.CheckPointNodeTable(1, 2, 1), 0);
+  peaks(1, 2, 1, 1) = 7.0;  // 17 m: the point before the last is still looked at
+  recalc_decision_points();
+  EXPECT_EQ(r.CheckPointNodeTable(1, 2, 1), 2);
+  EXPECT_DOUBLE_EQ(r.CheckPointDistanceTable(1, 2, 1), 4.0);
 }
 
 TEST_F(RecalcTest, CurvedAndCompositeGirdersFillTheirOwnDecisionSlots) {

@@ -133,6 +133,32 @@ TEST_F(RecalcTest, OnlyACarriedWidthAboveZeroWidensItsFlange) {
   }
 }
 
+// The progress counts the sections of the earlier girders plus the section in hand against all
+// designed sections; a girder sized again after a widening does not move it back, and the
+// second pass counts again under its own text.
+TEST_F(RecalcTest, ProgressCountsSectionsOncePerPass) {
+  build_model(2);
+  auto& a = areas();
+  a.run_control_area.same_in_a_girder_when_width_changed = -1;
+  a.main_girder_model_area.groups_given = true;
+  a.main_girder_model_area.girder_group(1, 2) = 1;
+  std::vector<std::string> shown;
+  Recorder rec;
+  rec.on_size = [&](int, int, int call) {
+    shown.push_back(runtime_->status_text());
+    if (call == 2) areas().section_sizing_state_area.flangeRuleCarryValues[0] = 0.5;  // G1 SEC2 widened
+  };
+  RecalcDisplay display;
+  ASSERT_TRUE(result_recalculate(0, display, rec.services()).ok());
+  const std::string first = "断面計算中"_sj, second = "断面再計算中"_sj;
+  const std::vector<std::string> expected = {" 25%" + first,  " 50%" + first,  " 50%" + first,  " 50%" + first,
+                                             " 75%" + first,  "100%" + first,  " 25%" + second, " 50%" + second,
+                                             " 75%" + second, "100%" + second};
+  ASSERT_EQ(shown.size(), expected.size());
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i].substr(0, expected[i].size()), expected[i]) << "call " << i + 1;
+}
+
 TEST_F(RecalcTest, AGirderThatKeepsWideningStopsWithItsName) {
   build_model();
   auto& a = areas();
