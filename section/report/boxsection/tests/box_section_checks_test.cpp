@@ -2,6 +2,8 @@
 // the calculation refuses, and the report run's frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -279,6 +281,30 @@ TEST(BoxSectionAllowables, RowsBeyondTheCheckPointsStayEmpty) {
   for (const Array2<double>* a : {&r.sigma_my, &r.sigma_mz, &r.sum_sigma, &r.sigma_a, &r.ratio})
     for (int k = 21; k <= 40; ++k) EXPECT_TRUE((*a)(k, 1) == 0 && (*a)(k, 2) == 0) << k;
   EXPECT_GT(r.tau_a(20), 0);
+}
+
+// Figure co-ordinates relative to the gross centroid: the webs where their lines (from the outer
+// face of the upper flange) cross the centroid level, and the outer fibres; the make-up figure
+// takes y of points 16, 19 and z of 4, 11.
+TEST(BoxSectionAllowables, FigureCoordinatesOfLeaningWebs) {
+  BoxSectionMakeUp m = plain_box();
+  m.upper.thickness_mm = 30;
+  m.lower.web_spacing_mm = 1800, m.lower.apex_to_left_web_mm = 900, m.lower.effective_width_mm = 900;
+  m.lower.rib_spacings_mm(1) = 1800;   // webs lean inwards by 100 mm over their 1500 mm height
+  BoxSectionResults r;
+  ASSERT_EQ(compute(m, r), 0) << r.message;
+  const double dzg = r.delta_z_gross_mm;
+  ASSERT_LT(dzg, -50);
+  EXPECT_NEAR(r.delta_y_mm, 0, 1e-9);
+  const double drop = 750 + 30 + dzg;   // top outer face to the centroid level
+  EXPECT_NEAR(r.figure_coordinates[0], 1000 - drop / 15, 1e-9);
+  EXPECT_NEAR(r.figure_coordinates[1], -1000 + drop / 15, 1e-9);
+  EXPECT_NEAR(r.figure_coordinates[2], -drop, 1e-9);
+  EXPECT_NEAR(r.figure_coordinates[3], 750 + 20 - dzg, 1e-9);
+  EXPECT_NEAR(r.y_mm(16), r.figure_coordinates[0], 1e-9);   // effective = gross here
+  const std::array<double, 4> refs{r.y_mm(16), r.y_mm(19), r.z_mm(4), r.z_mm(11)};
+  EXPECT_EQ(r.make_up_references, refs);
+  EXPECT_NEAR(r.z_mm(4), -drop, 1e-9);
 }
 
 TEST(BoxSectionAllowables, RibsAndRoundedThicknesses) {

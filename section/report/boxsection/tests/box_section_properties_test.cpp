@@ -2,6 +2,7 @@
 // direct polygon integration.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -113,6 +114,40 @@ TEST(BoxSectionProperties, PlateElementRuleAtSeveralAngles) {
     EXPECT_NEAR(e.izo, c.izo, 1e-9) << c.alpha;
     EXPECT_NEAR(e.iyo, c.iyo, 1e-9) << c.alpha;
     EXPECT_NEAR(e.iyzo, c.iyzo, 1e-9) << c.alpha;
+  }
+}
+
+// The own inertias of the rib kinds: flat h^3 t / 12 and t^3 h / 12, bulb (after the
+// replacement) h^3 t / 14 and t^3 h / 1.8, U-rib webs h^3 t / 14.6 and t^3 h / 12 (1.8 and 14.6
+// as single-precision constants). Two ribs or one U rib on the lower flange of the plain box.
+TEST(BoxSectionProperties, OwnInertiaOfEachRibKind) {
+  struct Case {
+    const char* name;
+    std::vector<double> spacings;
+    std::array<double, 4> dims;
+    double h, t, kp, kq;
+    std::vector<double> y;   // rib positions after the replacement
+  };
+  const double f18 = 1.7999999523162842, f146 = 14.600000381469727;
+  const std::vector<Case> cases{
+      {"flat", {500, 1000, 500}, {200, 16, 0, 0}, 200, 16, 12, 12, {500, -500}},
+      {"bulb", {500, 1000, 500}, {200, 16, 30, 0}, 230 * 1.04, 16 * 1.06, 14, f18, {500, -500}},
+      {"U", {1000, 1000}, {200, 8, 10, 320}, 250, 0.5 * 520 * 8 / (1.2 * 250), f146, 12, {156, -156}},
+  };
+  const double iy0 = 4 * (20000 * sq(760) + 1000 * cube(20) / 12) + 2 * (12 * cube(1500) / 12);
+  const double iz0 = 2 * (20 * cube(2000) / 12) + 2 * (18000 * sq(1000) + 1500 * cube(12) / 12);
+  for (const Case& c : cases) {
+    BoxSectionMakeUp m = plain_box();
+    set_ribs(m.lower, c.spacings, c.dims);
+    BoxSectionResults r;
+    ASSERT_EQ(compute(m, r), 0) << c.name << r.message;
+    const double ar = c.h * c.t, zr = (1500 - c.h) / 2, a = 116000 + 2 * ar, dz = 2 * ar * zr / a;
+    const double iy = iy0 + 2 * (ar * sq(zr) + cube(c.h) * c.t / c.kp) - a * sq(dz);
+    double iz = iz0;
+    for (double y : c.y) iz += ar * sq(y) + cube(c.t) * c.h / c.kq;
+    EXPECT_NEAR(r.area_mm2, a, 1e-6) << c.name;
+    EXPECT_NEAR(r.iy_mm4 / iy, 1, 1e-13) << c.name;
+    EXPECT_NEAR(r.iz_mm4 / iz, 1, 1e-13) << c.name;
   }
 }
 
