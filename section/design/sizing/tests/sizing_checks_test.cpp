@@ -629,6 +629,26 @@ TEST_F(SlabTest, FailuresAreListedWithTheirValuesAndCountedOncePerPlace) {
   EXPECT_EQ(lines[3].rfind(sj("  合成桁重ね合せの照査 Error:"), 0), 0u);
 }
 
+// The perimeter ratio is checked only where value 6 marks it (above 0); the bar ratio always.
+TEST_F(SlabTest, PerimeterRatioOnlyWhereItIsMarked) {
+  girder(2, 2, 0);
+  for (std::int32_t pos = 1; pos <= 2; ++pos) {
+    rebar(pos, 0, 7) = 2.0, rebar(pos, 0, 8) = 1.5;
+    rebar(pos, 0, 9) = 0.004, rebar(pos, 0, 10) = 0.0045;
+  }
+  rebar(1, 0, 6) = 0;
+  rebar(2, 0, 6) = 1;
+  std::int32_t sup = 0, reb = 0, crk = 0;
+  sec_check_composite_slab(sup, reb, crk);
+  EXPECT_EQ(reb, 1);
+  const std::vector<std::string> expected = {
+      " ",
+      sj("     実周長率       =   0.0040 <  許容周長率    =   0.0045"),
+      sj("  合成桁最小鉄筋量の照査 Error: G1, SEC1, 断面右側"),
+  };
+  EXPECT_EQ(listing(), expected);
+}
+
 // A point table that ends before the section's last points (an older block): the points it
 // does not reach have no values and are passed over, the others are checked as usual.
 TEST_F(SlabTest, PointsBeyondAShortTableHaveNoValues) {

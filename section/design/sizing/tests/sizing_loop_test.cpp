@@ -3,6 +3,7 @@
 // reports holds for the final plates, a second run changes nothing, the pass limit stops).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -252,6 +253,44 @@ TEST_F(SizingLoopTest, CombinedStressAtTheLowerEdgeThickensTheLowerFlangeAlone) 
   expect_ends_within_allowables();
 }
 
+// The web shear check with only that check able to change the web (the thickness recheck switch
+// on, automatic design off): a web whose largest shear stress (90.7 N/mm2 under 2500 kN) equals
+// its allowable of 120 less the margin passes; 0.01 N/mm2 more margin thickens it by 1 mm with
+// the text "せん断応力度", after which it passes.
+TEST_F(SizingLoopTest, WebShearAtItsLimitPassesAndJustOverIsThickened) {
+  auto start = [&] {
+    build(-7969, 2500);
+    rc().automatic_section = 0;
+    rc().automatic_h_stiff = 0;
+    rc().thick_1mm_size_no_market_size = -1;
+  };
+  start();
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  double tau = 0;  // over the positions and the nodes the check visits
+  for (int set = 1; set <= 2; ++set) {
+    for (int pos = 1; pos <= 3; ++pos) tau = std::max(tau, std::fabs(r().PositionShearStressTable(1, 1, pos, 1, set)));
+    for (int n = 1; n <= 3; ++n) tau = std::max(tau, std::fabs(r().NodeShearStressTable(1, n, 1, set)));
+  }
+  EXPECT_NEAR(tau, 90.58, 0.01);
+  const double tau_a = r().PositionShearAllowableTable(1, 1, 1, 1, 1);
+  ASSERT_EQ(tau_a, 120.0);
+  struct Case {
+    double more_margin, web;
+    const char* text;
+  } cases[] = {{0.0, 0.012, ""}, {0.01, 0.013, "せん断応力度"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    start();
+    areas().section_sizing_state_area.ThicknessRecheckSwitch = true;
+    // τ lies between 60 and 240, so τa - (τa - τ) gives τ back exactly.
+    rc().stress_margin = tau_a - tau + c.more_margin;
+    ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+    EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), c.web, 1e-12);
+    EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 2), c.web, 1e-12);
+    EXPECT_EQ(cp932_to_utf8(m().plate_decision_text(1, 1, 3).trimmed()), c.text);
+  }
+}
+
 // The web stage on the unsized sample (stresses and checks only): every web panel is 2.5 m long,
 // h = 2.3 m, t = 12 mm; the lower web edge is compressed, σ = -158.949 N/mm2 in set 1
 // (-79.784 in set 2), τ = 42.428 N/mm2 in set 1 (-21.74 in set 2); the upper edge is in tension
@@ -327,6 +366,65 @@ TEST_F(SizingWebStageRun, LeastWebThicknessCountsTheSingleRowsOfEachEnd) {
     ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
     EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, 1, 1), least_web_mm(c.start));
     EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, 2, 1), least_web_mm(c.end));
+  }
+}
+
+// Rows from the depth-to-thickness ratio under each permitted-rows setting, at the compressed
+// lower edge of every sub-panel of the hogging section (M = -4000 kN·m; the upper edge gets
+// none): one row is the least for a 12 mm web (19 mm without, 12 with one), so the settings that
+// start without rows take one, "2" starts at two; a 9 mm web needs two, which "1" and "10" do
+// not permit. The panels pass with the rows they got, so no row is added for buckling.
+TEST_F(SizingWebStageRun, RowsStartAndStopAsThePermittedRowsSettingSays) {
+  struct Case {
+    std::int32_t mode;
+    double web;
+    int rows;
+  } cases[] = {{0, 0.012, 0},  {1, 0.012, 1},  {2, 0.012, 2},  {10, 0.012, 1}, {12, 0.012, 1},
+               {120, 0.012, 1}, {1, 0.009, 1}, {10, 0.009, 1}, {12, 0.009, 2}, {120, 0.009, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << ", web " << c.web);
+    build(-4000, 600);
+    rc().automatic_section = 0;
+    rc().max_h_stiff_number = c.mode;
+    for (int e = 1; e <= 2; ++e) m().web_plate_thickness(1, 1, 1, e) = c.web;
+    ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 2), c.rows) << p << "-" << k;
+        EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 1), 0) << p << "-" << k;
+      }
+  }
+}
+
+// The edges that take rows follow the signs of the two set moments at the sub-panel's end: a
+// positive moment compresses the upper edge, a negative one the lower; moments within 1e-6 kN·m
+// of zero compress neither. Shear of 1 kN: the panels pass with any rows.
+TEST_F(SizingWebStageRun, RowsGoToTheEdgesTheSetMomentsCompress) {
+  struct Case {
+    const char* name;
+    double m1, m2;  // kN·m, as the loop takes them
+    int upper, lower;
+  } cases[] = {
+      {"hogging", -4000, -2000, 0, 1},
+      {"sagging", 4000, 2000, 1, 0},
+      {"sets of both signs", 4000, -2000, 1, 1},
+      {"both within 1e-6", -9e-7, -5e-7, 0, 0},
+      {"signs within 1e-6", 9e-7, -9e-7, 0, 0},
+      {"one set just over", 2e-6, 0, 1, 0},
+      {"one set just under", -5e-7, -2e-6, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build(c.m1, 1.0);
+    rc().automatic_section = 0;
+    auto& coeffs = areas().girder_line_spline_area.girder_moment_coeffs;
+    for (int p = 1; p <= 2; ++p) coeffs(1, p, 2, 1, 1) = -c.m2;  // the spline holds the reversed sign
+    ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 1), c.upper) << p << "-" << k;
+        EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 2), c.lower) << p << "-" << k;
+      }
   }
 }
 
