@@ -161,6 +161,35 @@ TEST(CompositePositionNode, EndPositionOfSectionsThatStartOnANode) {
   }
 }
 
+// The last sub-panel of a panel (after its last vertical stiffener) takes the section states
+// of the next node.
+TEST_F(CompositeDesignTest, LastSubPanelTakesTheStatesOfTheNextNode) {
+  build_composite();
+  rc().automatic_section = 0;
+  rc().automatic_h_stiff = 0;
+  ASSERT_TRUE(run().ok());
+  const auto& sp = r().SubPanelResultSet;
+  const auto& gp = r().GirderPointResultSet;
+  int compared = 0;
+  for (int n = 1; n < C; ++n) {
+    const int k = m().vstiff_count(1, n, 1) + 1;
+    if (sp.area(1, n, 1, k, 2) == 0.0) continue;
+    ++compared;
+    for (int st = 1; st <= K; ++st) {
+      EXPECT_EQ(sp.area(1, n, 1, k, st), gp.area(1, n + 1, st)) << n << " " << st;
+      EXPECT_EQ(sp.inertia(1, n, 1, k, st), gp.inertia(1, n + 1, st)) << n << " " << st;
+      EXPECT_EQ(sp.axis(1, n, 1, k, st), gp.axis(1, n + 1, st)) << n << " " << st;
+      for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(sp.steel_edges(1, n, 1, k, 1, i, st), gp.steel_edges(1, n + 1, 1, i, st)) << n << " " << st;
+        EXPECT_EQ(sp.slab_faces(1, n, 1, k, 1, i, st), gp.slab_faces(1, n + 1, 1, i, st)) << n << " " << st;
+        EXPECT_EQ(sp.reinforcement(1, n, 1, k, 1, i, st), gp.reinforcement(1, n + 1, 1, i, st)) << n << " " << st;
+      }
+    }
+    EXPECT_NE(sp.steel_edges(1, n, 1, k, 1, 1, 2), 0.0);
+  }
+  EXPECT_GT(compared, 0);
+}
+
 TEST_F(CompositeDesignTest, PassLimitStopsNamingGirderAndSection) {
   build_composite(3000, 800, 2000, 1000, 300, 150, "answer ok\n");
   const Plates before = plates();

@@ -340,6 +340,33 @@ TEST_F(CompositeKernels, NegativeTemperatureCaseSubtractsTwiceTheTemperatureTerm
   EXPECT_NE(r.four[fibre_index(15, 1)], 0.0);
 }
 
+// Two temperature components: case 5 (and 9) takes c8 in place of c7, in stresses and shear.
+TEST_F(CompositeKernels, SecondTemperatureComponentReplacesTheFirstInTheNegativeCase) {
+  set_counts(4);
+  CheckRun r(20);
+  for (int f = 1; f <= 4; ++f) {
+    r.four[fibre_index(1, f)] = 40 + f;
+    r.four[fibre_index(2, f)] = 20 + f;
+    r.four[fibre_index(5, f)] = 3;
+    r.four[fibre_index(7, f)] = 12;  // c7
+    r.four[fibre_index(8, f)] = -7;  // c8
+  }
+  r.shear[pair_index(1, 1)] = 30;
+  r.shear[pair_index(7, 1)] = 6;
+  r.shear[pair_index(8, 1)] = -4;
+  r.slab[pair_index(1, 1)] = -5;
+  r.slab[pair_index(2, 1)] = -5;
+  r.run();
+  const auto& k = areas().design_counts_area;
+  const double ta = 210 * k.steel_factors[7];  // temperature, upper tension
+  EXPECT_DOUBLE_EQ(r.margins[3][0], ta - (41 + 3 + 12));
+  EXPECT_DOUBLE_EQ(r.margins[4][0], ta - (41 + 3 - 7));
+  EXPECT_DOUBLE_EQ(r.margins[8][0], ta - (21 + 3 - 7));
+  const double a4 = 205 * k.steel_factors[7];
+  const double s3_5 = 43 + 3 - 7, t5 = 30 - 4;
+  EXPECT_NEAR(r.combined[4][0], (s3_5 / a4) * (s3_5 / a4) + (t5 / 120) * (t5 / 120), 1e-12);
+}
+
 TEST_F(CompositeKernels, AllowablesOfTheConstructionCaseAndTheSafetyCase) {
   set_counts(3);
   const auto& k = areas().design_counts_area;

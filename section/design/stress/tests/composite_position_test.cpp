@@ -166,6 +166,67 @@ TEST_F(CompositePosition, SlabAtRightAnglesIsAnInputErrorNotANaN) {
   EXPECT_EQ(st.area[1], 0.0);
 }
 
+// A modular ratio that is not positive stops the composite states at that ratio; the states
+// formed before it are cleared too, so that no state of the set is half made.
+TEST_F(CompositePosition, AZeroModularRatioClearsEveryCompositeState) {
+  auto& k = areas().design_counts_area;
+  auto& d = areas().design_driver_area;
+  struct Case {
+    double n, n1, n2;
+  };
+  for (const Case& c : {Case{0, 14, 21}, Case{7, 0, 21}, Case{7, 14, 0}, Case{7, 14, -21}}) {
+    k.n_es_ec = c.n;
+    d.creep_modular_ratio_1 = c.n1;
+    d.creep_modular_ratio_2 = c.n2;
+    CompositeSectionStates st;
+    SlabAtPosition slab;
+    EXPECT_EQ(states_of(st, slab), 1) << c.n << " " << c.n1 << " " << c.n2;
+    EXPECT_NEAR(st.area[0], 0.05784, 1e-9);  // the steel section stands
+    for (int s = 2; s <= 5; ++s) {
+      const auto i = static_cast<std::size_t>(s - 1);
+      EXPECT_EQ(st.area[i], 0.0) << "state " << s << " n1 " << c.n1;
+      EXPECT_EQ(st.inertia[i], 0.0) << "state " << s << " n1 " << c.n1;
+      EXPECT_EQ(st.lateral_inertia[i], 0.0) << "state " << s;
+      EXPECT_EQ(st.axis[i], 0.0) << "state " << s;
+      for (int f = 1; f <= 3; ++f) {
+        EXPECT_EQ(st.upper(s, f), 0.0) << "state " << s << " fibre " << f;
+        EXPECT_EQ(st.lower(s, f), 0.0) << "state " << s << " fibre " << f;
+      }
+    }
+  }
+}
+
+// Reinforcement range 2 starts 500 mm past point 4 (stations 35, 40, 80 at points 3, 4, 5),
+// or 3 m before it: back over the 5 m panel, 2 m past point 3.
+TEST_F(CompositePosition, ReinforcementRangeByItsStartPointAndOffset) {
+  integer(105, 1) = 2;
+  integer(106, 1, 1) = 1;
+  integer(106, 1, 2) = 4;
+  real(108, 1, 2) = 22;
+  auto& m = areas().main_girder_model_area;
+  m.splice_cross_line.resize(1, 1, 1);
+  m.splice_station.resize(1, 1, 1);
+  struct Case {
+    double offset_mm;
+    int point;
+    double station;
+    int range;
+  };
+  for (const Case& c : {Case{500, 4, 40.48, 1}, Case{500, 4, 40.52, 2}, Case{500, 5, 80.0, 2}, Case{500, 3, 39.9, 1},
+                        Case{-3000, 3, 36.9, 1}, Case{-3000, 3, 37.1, 2}, Case{-3000, 4, 40.0, 2},
+                        Case{-3000, 2, 34.0, 1}}) {
+    real(107, 1, 2) = c.offset_mm;
+    m.splice_cross_line(1, 1, 1) = c.point;
+    m.splice_station(1, 1, 1) = c.station;
+    SlabAtPosition slab;
+    std::int32_t point = 0;
+    double distance = 0.0;
+    sect_composite_kernel_entry(kind_joint_side, 1, 1, 1, 1, 1, point, 1, distance, slab);
+    EXPECT_EQ(slab.rebar_range, c.range) << c.offset_mm << " at " << c.station;
+    EXPECT_DOUBLE_EQ(slab.upper_bar_diameter_m, c.range == 2 ? 0.022 : 0.013) << c.offset_mm << " at " << c.station;
+  }
+}
+
 TEST_F(CompositePosition, NearSupportRangesOfThreeSpans) {
   struct Case {
     int point;
@@ -194,7 +255,8 @@ TEST_F(CompositePosition, StatePickPerCaseAndSlabMode) {
     int load_case, mode, state;
   };
   for (const Case& c : {Case{3, 1, 1}, Case{3, 2, 1}, Case{1, 1, 2}, Case{4, 1, 2}, Case{5, 1, 3}, Case{6, 1, 4},
-                        Case{7, 1, 5}, Case{8, 1, 5}, Case{8, 2, 6}, Case{1, 2, 6}, Case{9, 1, 0}, Case{2, 3, 0}}) {
+                        Case{7, 1, 5}, Case{8, 1, 5}, Case{8, 2, 6}, Case{1, 2, 6}, Case{9, 1, 0}, Case{2, 3, 0},
+                        Case{2, 1, 2}}) {
     CompositeStateValues v;
     v.area_m2 = -1;
     EXPECT_EQ(sect_pick_case_components(6, c.load_case, c.mode, v, st), c.state != 0);
@@ -466,6 +528,74 @@ TEST_F(CompositePosition, MinimumReinforcementUsesTheDeformedBarArea) {
   EXPECT_NEAR(rec(7), 2 * 10 * 1.267e-4 * 1e8 / 624000, 1e-6);  // not pi d^2 / 4 (0.4254)
   EXPECT_EQ(rec(8), areas().design_counts_area.min_reinforce_values[2]);
   EXPECT_NEAR(rec(9), 2 * 10 * 0.04 * 1000 / 624000, 1e-15);
+}
+
+// The method of the design code: values S, D2, L, C, H, ΔT, the governing sum by the case rule,
+// the allowable; the temperature sum only when every case is scanned.
+TEST_F(CompositePosition, SuperpositionByTheDesignCodeMethod) {
+  auto& k = areas().design_counts_area;
+  auto& in = areas().composite_girder_input_area;
+  in.min_rebar_flag = 0;
+  in.crack_width_flag = 0;
+  in.slab_girder_mode = 10;
+  k.slab_girder_method = FixedText<20>("示方書"_sj);
+  k.slab_tension_zero_nmm2 = 1.0;
+  k.concrete_ca_slab_nmm2 = 10;
+  k.concrete_ca_girder_nmm2 = 8;
+  k.concrete_ca_factor_slab_girder = 1.4;
+  k.reinforce_ta_nmm2 = 140;
+  k.reinforce_factor_slab_girder = 1.2;
+  k.concrete_ta_factor_temperature = 1.15;
+  in.slab_action_stress = {0.7, 5, 6, 90, 91, 92};  // rebar row 1: the span triple
+  SlabCheck s;
+  // Slab top: c1 -2, c2 -1.5, c4 -0.8, c5 -0.3, c6 -0.2, c7 0.4; the slab bottom cracks in case 6.
+  const double top[8] = {0, -2, -1.5, 0, -0.8, -0.3, -0.2, 0.4};
+  for (int c = 1; c <= 7; ++c) s.slab[pair_index(c, 1)] = top[c];
+  s.slab[pair_index(2, 2)] = 3;
+  // Lower bars, first set (target 2) and upper bars, reinforcement set (target 3).
+  const double lower[8] = {0, 7, 5, 0, 2, -1, 0.5, -0.3};
+  const double upper[8] = {0, 50, 40, 0, 10, 3, 2, 1};
+  for (int c = 1; c <= 7; ++c) {
+    s.bar[pair_index(c, 2)] = lower[c];
+    s.bar[pair_index(c + 7, 1)] = upper[c];
+  }
+  auto rec = [&](int t, int v) { return real(331, 1, 2, t, v); };
+  auto values = [&](int t, int n) {
+    std::vector<double> out;
+    for (int v = 1; v <= n; ++v) out.push_back(rec(t, v));
+    return out;
+  };
+  s.run();
+  // Target 1: L = min(-1.2, -0.7), ΔT = min(0.4, -0.4); X0 -0.1, X1 -1.3, X2 -1.8.
+  const std::vector<double> t1 = {0.7, -0.8, -2 + 0.8, -0.3, -0.2, -0.4};
+  for (int v = 1; v <= 6; ++v) EXPECT_NEAR(rec(1, v), t1[static_cast<std::size_t>(v - 1)], 1e-12) << v;
+  EXPECT_NEAR(rec(1, 7), -1.8, 1e-12);
+  EXPECT_NEAR(rec(1, 8), 8 * 1.4, 1e-12);
+  EXPECT_NEAR(rec(1, 9), -2.2, 1e-12);
+  EXPECT_NEAR(rec(1, 10), 1.15 * 8 * 1.4, 1e-12);
+  // Target 2: L = max(5, 3), ΔT = max(-0.3, 0.3); X0 8, X1 13, X2 12.5.
+  EXPECT_EQ(values(2, 6), (std::vector<double>{6, 2, 5, -1, 0.5, 0.3}));
+  EXPECT_DOUBLE_EQ(rec(2, 7), 13);
+  EXPECT_DOUBLE_EQ(rec(2, 9), 12.8);
+  // Target 3: L = max(40, 30), ΔT = 1; X0 15, X1 55, X2 60.
+  EXPECT_EQ(values(3, 7), (std::vector<double>{5, 10, 40, 3, 2, 1, 60}));
+  EXPECT_DOUBLE_EQ(rec(3, 8), 1.2 * 140);
+  EXPECT_DOUBLE_EQ(rec(3, 9), 61);
+  EXPECT_EQ(rec(4, 7), 6);  // lower bars of the reinforcement set: S alone
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(rec(t, 12), 0.0) << t;
+
+  // Cases 2 and 6 only: the extreme of X0 and X1.
+  k.slab_girder_cases = FixedText<20>("クリープ等除く主荷重"_sj);
+  s.run();
+  EXPECT_NEAR(rec(1, 7), -1.3, 1e-12);
+  EXPECT_DOUBLE_EQ(rec(3, 7), 55);
+  // Dead load: X0; the slab stays compressed under c4, so no bar target of the reinforcement set.
+  k.slab_girder_cases = FixedText<20>("死荷重"_sj);
+  s.run();
+  EXPECT_NEAR(rec(1, 7), -0.1, 1e-12);
+  EXPECT_DOUBLE_EQ(rec(2, 7), 8);
+  EXPECT_EQ(rec(3, 12), -2e200);
+  EXPECT_EQ(rec(4, 12), -2e200);
 }
 
 TEST_F(CompositePosition, SuperpositionTargetsAndTheirMarkers) {
