@@ -36,6 +36,23 @@ TEST_F(RecalcTest, PositionsMoveOnOverWholeSpacingsAndNeverLeaveTheirPanel) {
   }
   EXPECT_EQ(m.section_vstiff_no(1, 2, 1), 4);
   EXPECT_DOUBLE_EQ(m.section_offset(1, 2, 1), 7.0);
+
+  // A box girder's second web line moves on over its own spacings.
+  m.girder_section_code(1) = 2;
+  m.vstiff_count(1, 2, 2) = 3;
+  for (int k = 1; k <= 4; ++k) m.vstiff_spacing(1, 2, k, 2) = 2.5;
+  m.vstiff_spacing(1, 2, 2, 2) = 0.5;
+  m.vstiff_spacing(1, 2, 3, 2) = 0.6;
+  m.splice_cross_line(1, 1, 2) = 2;
+  m.splice_vstiff_no(1, 1, 2) = 1;
+  m.splice_offset(1, 1, 2) = 0.9;
+  m.section_vstiff_no(1, 2, 2) = 0;
+  m.section_offset(1, 2, 2) = 3.0;
+  recalc_normalise_positions();
+  EXPECT_EQ(m.splice_vstiff_no(1, 1, 2), 2);
+  EXPECT_NEAR(m.splice_offset(1, 1, 2), 0.4, 1e-12);
+  EXPECT_EQ(m.section_vstiff_no(1, 2, 2), 1);
+  EXPECT_NEAR(m.section_offset(1, 2, 2), 0.5, 1e-12);
 }
 
 TEST_F(RecalcTest, BoundaryForcesAreThePanelsEndValuesCubicsAndLinesAtTheSectionStarts) {
@@ -116,6 +133,17 @@ TEST_F(RecalcTest, DecisionPointsTakeTheLaterPointAndFillTheirForceSlots) {
   recalc_decision_points();
   EXPECT_EQ(r.CheckPointNodeTable(1, 2, 1), 2);
   EXPECT_DOUBLE_EQ(r.CheckPointDistanceTable(1, 2, 1), 4.0);
+
+  // Both ends belong to a section: a position on the boundary at 13 m is the last one of
+  // section 1 and the first one of section 2.
+  peaks.fill(-1.0);
+  peaks(1, 2, 1, 1) = 3.0;
+  recalc_decision_points();
+  EXPECT_EQ(r.CheckPointNodeTable(1, 1, 1), 2);
+  EXPECT_DOUBLE_EQ(r.CheckPointDistanceTable(1, 1, 1), 13.0);
+  EXPECT_EQ(r.CheckPointNodeTable(1, 2, 1), 2);
+  EXPECT_DOUBLE_EQ(r.CheckPointDistanceTable(1, 2, 1), 0.0);
+  EXPECT_DOUBLE_EQ(r.CheckPointForceTable(1, 2, 1, 5), 427.0);  // 400 + 3^3
 }
 
 TEST_F(RecalcTest, CurvedAndCompositeGirdersFillTheirOwnDecisionSlots) {
@@ -177,6 +205,36 @@ TEST_F(RecalcTest, DerivedSpliceMomentIsTheCubicAtTheSplice) {
   ASSERT_TRUE(recalc_splice_forces(0).ok());
   EXPECT_DOUBLE_EQ(m.splice_force(1, 1, 1, 5), 400.0 + 729.0);
   EXPECT_DOUBLE_EQ(m.splice_force(1, 1, 2, 2), 0.0);
+}
+
+// Each kind keeps the values of its own block when that block says "自動 NO", and only that
+// kind: the others are derived at the splice, 4 m into panel 1 (N 18 + 1000 (c - 1), SY 1.8,
+// SZ 20, MJ 9, MY 400 - 80, MZ 9).
+TEST_F(RecalcTest, EachSpliceForceKindFollowsTheFlagOfItsOwnBlock) {
+  struct Kind {
+    const char* block;
+    int component;
+  };
+  const Kind kinds[] = {{"SPL_SF_MY", 5}, {"SPL_SF_SZ", 3}, {"SPL_SF_MJ", 4},
+                        {"SPL_SF_N", 1},  {"SPL_SF_MZ", 6}, {"SPL_SF_SY", 2}};
+  for (const Kind& k : kinds) {
+    start("");
+    build_model();
+    auto& m = areas().main_girder_model_area;
+    m.splice_count(1) = 1;
+    m.splice_cross_line(1, 1, 1) = 1;
+    m.splice_station(1, 1, 1) = 4.0;
+    open_data(std::string("[") + k.block + "]\r\n  自動  NO\r\n"
+              "  G1        SEC1         100.0      200.0      300.0      400.0\r\n[END_" + k.block + "]\r\n");
+    ASSERT_TRUE(recalc_splice_forces(0).ok()) << k.block;
+    for (int c = 1; c <= 4; ++c) {
+      const double derived[6] = {18.0 + 1000.0 * (c - 1), 1.8, 20.0, 9.0, 320.0, 9.0};
+      for (int q = 1; q <= 6; ++q) {
+        const double expected = q == k.component ? -100.0 * c : derived[q - 1];
+        EXPECT_NEAR(m.splice_force(1, 1, c, q), expected, 1e-9) << k.block << " case " << c << " component " << q;
+      }
+    }
+  }
 }
 
 TEST_F(RecalcTest, UnknownRowsOfTheSpliceForceBlocksStopTheFirstCalculationOnly) {

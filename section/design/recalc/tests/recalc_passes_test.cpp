@@ -300,6 +300,41 @@ TEST_F(RecalcTest, UnifyingTakesThePlatesOfTheStrongerUpperFlangeOnlyWhenTheOthe
   EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 1, 1), 0.30);
 }
 
+// Equal grades: each of the five plate pairs goes, start and end together, to the girder whose
+// start value is the smaller; girder i takes girder j's on a tie. Shown in the last section.
+TEST_F(RecalcTest, UnifyingEqualGradesMovesEachPlatePairWhole) {
+  build_model(2);
+  auto& m = areas().main_girder_model_area;
+  m.girder_group(1, 2) = 1;
+  using Pair = std::array<double, 2>;
+  struct Plate {
+    const char* name;
+    std::function<double&(int g, int e)> at;
+    Pair g1, g2, after;
+  };
+  const Plate plates[] = {
+      {"upper width", [&m](int g, int e) -> double& { return m.upper_flange_width(g, 2, e); },
+       {0.30, 0.50}, {0.32, 0.31}, {0.32, 0.31}},
+      {"lower width", [&m](int g, int e) -> double& { return m.lower_flange_width(g, 2, e); },
+       {0.46, 0.41}, {0.45, 0.52}, {0.46, 0.41}},
+      {"upper thickness", [&m](int g, int e) -> double& { return m.upper_flange_thickness(g, 2, e); },
+       {0.011, 0.030}, {0.022, 0.023}, {0.022, 0.023}},
+      {"lower thickness", [&m](int g, int e) -> double& { return m.lower_flange_thickness(g, 2, e); },
+       {0.025, 0.019}, {0.025, 0.035}, {0.025, 0.035}},  // a tie: girder 1 takes girder 2's
+      {"web thickness", [&m](int g, int e) -> double& { return m.web_plate_thickness(g, 2, 1, e); },
+       {0.012, 0.009}, {0.010, 0.014}, {0.012, 0.009}},
+  };
+  for (const Plate& p : plates)
+    for (int e = 1; e <= 2; ++e) p.at(1, e) = p.g1[e - 1], p.at(2, e) = p.g2[e - 1];
+  recalc_unify_grouped_girders();
+  for (const Plate& p : plates)
+    for (int g = 1; g <= 2; ++g)
+      for (int e = 1; e <= 2; ++e) EXPECT_DOUBLE_EQ(p.at(g, e), p.after[e - 1]) << p.name << " G" << g << " end " << e;
+  // Section 1, equal in both girders, is left as it was.
+  EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 1, 2), 0.4);
+  EXPECT_DOUBLE_EQ(m.upper_flange_thickness(2, 1, 1), 0.02);
+}
+
 TEST_F(RecalcTest, EachPassReplacesTheChecksOfTheOneBeforeAndKeepsTheInputFindings) {
   build_model(2);
   auto& a = areas();
