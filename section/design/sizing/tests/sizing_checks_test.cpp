@@ -372,6 +372,22 @@ TEST_F(StepWalkTest, EndSlotsAloneAreEnoughAndTablesWithoutThemAreSkipped) {
   EXPECT_DOUBLE_EQ(upper(1, 3, 1), 0.020);
 }
 
+// A junction whose sections one of the thickness tables does not reach (an upper-flange table
+// of two sections on a girder of three) is left alone in both walks, though its lower flange
+// breaks the smallest step; the junction the tables hold is walked.
+TEST_F(StepWalkTest, AJunctionBeyondATableIsLeftAlone) {
+  plate_model({{20, 20, 20}}, {{20, 21, 20}});
+  auto& t = areas().main_girder_model_area.upper_flange_thickness;
+  t.resize(1, 2, 4);
+  for (std::int32_t s = 1; s <= 2; ++s) t(1, s, 1) = t(1, s, 2) = 0.020;
+  bool changed = false;
+  ASSERT_TRUE(sec_check_thickness_steps(0, changed, recorder()).ok());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].section, 1);
+  EXPECT_DOUBLE_EQ(lower(1, 1, 2), 0.021);
+  EXPECT_DOUBLE_EQ(lower(1, 3, 1), 0.020) << "junction 2 | 3 is not walked";
+}
+
 TEST_F(StepWalkTest, AFixedUpperFlangeIsNotResizedAfterALowerFlangeChange) {
   plate_model({{20, 20}}, {{20, 21}});
   areas().main_girder_model_area.plate_decision_text(1, 1, 1) = sj("固定");
@@ -566,6 +582,7 @@ TEST_F(SlabTest, PlacesRunFromTheLeftEndThroughThePointsToTheRightEnd) {
       {1, 5, 0, {"断面左側", "C2", "C3", "C4", "断面右側"}},  // the girder's last point is no interior point
       {1, 4, 3, {"断面左側", "C2", "C3", "断面中(曲げ最大)", "C4", "断面右側"}},
       {1, 4, 4, {"断面左側", "C2", "C3", "C4", "断面中(曲げ最大)", "断面右側"}},
+      {1, 4, 1, {"断面左側", "断面中(曲げ最大)", "C2", "C3", "C4", "断面右側"}},  // at the start node
       // A maximum at b + 1 would come after the last position: it falls away.
       {1, 4, 5, {"断面左側", "C2", "C3", "C4", "C5", "断面右側"}},
       // Outside a .. b + 1: directly after the left end, and the points skip a + 1.

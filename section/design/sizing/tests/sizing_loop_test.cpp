@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -316,6 +317,30 @@ class SizingWebStageRun : public SizingLoopTest {
   }
   void rows(int p, int k, int edge, int n) { m().hstiff_rows(1, p, k, 1, edge) = n; }
 };
+
+// The section values stored at the end of a sub-panel, at an intermediate stiffener (computed
+// there) and at the panel's end node (copied from the node), are those of the plates there:
+// A = 0.05784 m2 and I = 0.0528234 m4 by hand, Iy, J and the axis as the section service gives
+// them, in side 1 and nowhere else.
+TEST_F(SizingWebStageRun, SubPanelEndsStoreTheSectionValuesOfTheirPlates) {
+  checks_only();
+  ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  materials::ISectionProperties want;
+  materials::mat_i_section_properties(0.44, 0.029, 0.46, 0.038, 2.3, 0.012, want);
+  EXPECT_NEAR(want.A, 0.05784, 1e-9);
+  EXPECT_NEAR(want.Ix, 0.0528234, 1e-7);
+  const auto& sp = r().SubPanelResultSet;
+  for (int k : {1, 4}) {
+    SCOPED_TRACE(k);
+    const std::array<double, 5> got{sp.area(1, 1, 1, k, 1), sp.inertia(1, 1, 1, k, 1),
+                                    sp.lateral_inertia(1, 1, 1, k, 1), sp.torsion(1, 1, 1, k, 1),
+                                    sp.axis(1, 1, 1, k, 1)};
+    const std::array<double, 5> expected{want.A, want.Ix, want.Iy, want.J, want.e};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(got[i], expected[i], 1e-12 + 1e-9 * std::fabs(expected[i])) << i;
+    for (const auto* t : {&sp.area, &sp.inertia, &sp.lateral_inertia, &sp.torsion, &sp.axis})
+      EXPECT_EQ((*t)(1, 1, 1, k, 2), 0.0);
+  }
+}
 
 // Positions 1, 2 and 3 test the sub-panels (1, 1), (2, 4) (the last of the girder's last panel)
 // and (2, 1) (check point 1 at C2) with the position's set-1 shear, the larger one, and the larger

@@ -103,6 +103,33 @@ TEST(ReportShapeInMillimetres, CornersAreTwipsFromTheTopAndTheSizeTheirDifferenc
   EXPECT_EQ(first, "{\\shp{\\*\\shpinst\\shpleft567\\shptop15705\\shpright6237\\shpbottom12870\\shpbyignore\\shpwr3");
 }
 
+// The grillage member values of a panel (work array 44, reals of rank 3): 0 where the array is
+// missing, of another kind or rank, or does not reach the index.
+TEST(PanelMemberValue, ReadsTheRealArrayAndNothingElse) {
+  AreasGuard guard;
+  WorkArray& w = areas().work_array_area(44);
+  EXPECT_EQ(sec_panel_member_value(1, 1), 0.0) << "not allocated";
+  w.element = WorkElement::real;
+  w.rank = 3;
+  w.lower = {1, 1, 1};
+  w.extent = {1, 2, 2};
+  w.allocated = true;
+  w.reals = {1.5, 2.5, 150.0, 3.5};
+  EXPECT_EQ(sec_panel_member_value(1, 1), 1.5);
+  EXPECT_EQ(sec_panel_member_value(1, 2), 2.5);
+  EXPECT_EQ(sec_panel_member_value(1, 1, 2), 150.0);
+  EXPECT_EQ(sec_panel_member_value(1, 3), 0.0) << "past the panels";
+  EXPECT_EQ(sec_panel_member_value(2, 1), 0.0) << "past the girders";
+  w.element = WorkElement::integer;
+  w.integers = {1, 2, 150, 4};
+  w.reals.clear();
+  EXPECT_EQ(sec_panel_member_value(1, 1, 2), 0.0) << "an integer array";
+  w.element = WorkElement::real;
+  w.reals = {1.5, 2.5, 150.0, 3.5};
+  w.rank = 2;
+  EXPECT_EQ(sec_panel_member_value(1, 1), 0.0) << "rank 2";
+}
+
 TEST(StiffenedPanel, LengthAndTheStiffenersThatBoundTheJoinedPanel) {
   Panels f;
   f.panel(1, {1.25, 1.25, 1.25, 1.25});
