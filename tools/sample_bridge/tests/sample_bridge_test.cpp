@@ -266,6 +266,11 @@ TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
   // block stays transportable, and the forces are the continuous-beam analysis of the whole
   // girder: in equilibrium, continuous over the cross lines, hogging over every pier,
   // symmetric along the bridge, and near the ends close to those of the three-span sample.
+#if defined(__SANITIZE_ADDRESS__)
+  // The live-load envelopes of five spans take minutes under the sanitizers; the optimised
+  // build runs this test, the sanitizer build runs the three-span tests of the same code.
+  GTEST_SKIP() << "too slow under the sanitizers";
+#endif
   const int spans = 5;
   const sb::BridgeSpec spec = sb::continuous_spec(spans);
   const sb::BridgeDesign d = sb::design_bridge(spec);
