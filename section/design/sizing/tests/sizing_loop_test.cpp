@@ -96,6 +96,51 @@ TEST(SizingWebStage, MinimumWebThicknessByGradeAndRows) {
   }
 }
 
+// The sub-panels of each section of a girder on nodes 1..5 (four panels of four parts): section
+// 1 over nodes 1..2, section 2 from part 2 of panel 2 to node 4, section 3 from part 3 of panel 4
+// to the girder's end. A section after the first starts at the part it starts in; the last panel
+// of a section ends at the part the next section starts in (one part earlier for the web panel
+// check, which leaves the boundary part to the next section) or is left out when the next section
+// has no length in it; the girder's last section ends before the girder's final part.
+TEST(SizingSubPanels, EachSectionTakesThePartsBetweenItsBoundaries) {
+  AreasGuard guard;
+  auto& M = areas().main_girder_model_area;
+  M.first_cross_line.resize(1);
+  M.first_cross_line(1) = 1;
+  M.panel_count.resize(1);
+  M.panel_count(1) = 4;
+  M.section_count.resize(1);
+  M.section_count(1) = 3;
+  M.vstiff_count.resize(1, 5, 2);
+  for (int p = 1; p <= 4; ++p) M.vstiff_count(1, p, 1) = 3;
+  M.section_cross_line.resize(1, 3, 2);
+  M.section_vstiff_no.resize(1, 3, 2);
+  M.section_offset.resize(1, 3, 2);
+  const int bounds[3][2] = {{1, 2}, {2, 4}, {4, 5}};
+  for (int sec = 1; sec <= 3; ++sec) {
+    M.section_cross_line(1, sec, 1) = bounds[sec - 1][0];
+    M.section_cross_line(1, sec, 2) = bounds[sec - 1][1];
+  }
+  M.section_vstiff_no(1, 2, 1) = 1, M.section_offset(1, 2, 1) = 1.0;
+  M.section_vstiff_no(1, 3, 1) = 2, M.section_offset(1, 3, 1) = 0.5;
+  using Parts = std::vector<std::pair<int, int>>;
+  auto parts = [](int section, bool check_bounds) {
+    Parts out;
+    for (const sizing_detail::SubPanel& sp : sizing_detail::SizingLoop(areas(), 1, section).sub_panels(check_bounds))
+      out.emplace_back(sp.p, sp.k);
+    return out;
+  };
+  EXPECT_EQ(parts(1, false), (Parts{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(parts(1, true), (Parts{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}}));
+  EXPECT_EQ(parts(2, false), (Parts{{2, 2}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 1}, {4, 2}, {4, 3}}));
+  EXPECT_EQ(parts(2, true), (Parts{{2, 2}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 1}, {4, 2}}));
+  EXPECT_EQ(parts(3, false), (Parts{{4, 3}}));
+  EXPECT_EQ(parts(3, true), (Parts{{4, 3}}));
+  // Section 3 without length in panel 4 before its start: section 2 leaves panel 4 out.
+  M.section_offset(1, 3, 1) = 0.0005;
+  EXPECT_EQ(parts(2, false), (Parts{{2, 2}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}));
+}
+
 class SizingLoopTest : public SizingFixture {
  protected:
   struct Snapshot {
