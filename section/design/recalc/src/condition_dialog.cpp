@@ -433,7 +433,8 @@ void condition_dialog_button(pf::Dialog& d, int control) {
   sp.type_flg_allowable_stress = trimmed(d.text(flange_allowable));
   sp.type_web_allowable_stress = trimmed(d.text(web_allowable));
   // 5. The gap and the joint names after it.
-  ListReader r(d.text(crevice));
+  const std::string crevice_text = d.text(crevice);  // the reader keeps a view of it
+  ListReader r(crevice_text);
   double gap = 0.0;
   if (r.read(gap).ok()) {
     sp.gap_between_members_mm = gap;
