@@ -147,6 +147,10 @@ TEST_F(DerivedValues, SectionFlagMarksAPointWhosePanelsCarryAnIyAbove99) {
       EXPECT_EQ(wa(209).integer(1, p), c.flags1[static_cast<std::size_t>(p - 1)])
           << "Iy " << c.iy << " on girder " << c.girder << " panel " << c.panel << ", section point " << p;
     EXPECT_EQ(wa(209).integer(2, 1), c.flag2) << c.girder << " " << c.panel;
+    // Places of the table beyond a girder's section points are no section of it: left as found.
+    ASSERT_GE(wa(209).extent[1], 6);
+    for (int p = 5; p <= 6; ++p) EXPECT_EQ(wa(209).integer(1, p), -1) << "girder 1, place " << p;
+    for (int p = 2; p <= 6; ++p) EXPECT_EQ(wa(209).integer(2, p), -1) << "girder 2, place " << p;
   }
 }
 

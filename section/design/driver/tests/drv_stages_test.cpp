@@ -3,6 +3,9 @@
 // time lines.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "drv_internal.hpp"
 #include "drv_test_support.hpp"
@@ -183,6 +186,50 @@ TEST_F(WorkArrays, FatigueArraysAreTheTablesTheFatigueReadersFill) {
   EXPECT_FALSE(f.PanelPointClass.allocated());
   EXPECT_FALSE(f.HangerGap.allocated());
   EXPECT_FALSE(wa_allocated(123));
+}
+
+// The sub-panel results of the section calculation are named tables: the driver's allocation of
+// each number must be that table, with the number's extents, and its release must free it.
+template <class T>
+std::pair<std::size_t, double> size_and_first(const T& table) {
+  return {table.size(), table.size() > 0 ? static_cast<double>(*table.begin()) : -1.0};
+}
+
+TEST_F(WorkArrays, SubPanelResultNumbersAreTheNamedResultTables) {
+  areas().design_driver_area.girder_type_code = 3;  // composite: the slab tables as well
+  auto& r = areas().section_result_area;
+  using Probe = std::function<std::pair<std::size_t, double>()>;
+  const std::vector<std::pair<int, Probe>> cases = {
+      {363, [&] { return size_and_first(r.SectionPanelCheckTable); }},
+      {364, [&] { return size_and_first(r.SubPanelCheckTable); }},
+      {365, [&] { return size_and_first(r.SubPanelResultSet.area); }},
+      {366, [&] { return size_and_first(r.SubPanelResultSet.inertia); }},
+      {367, [&] { return size_and_first(r.SubPanelResultSet.lateral_inertia); }},
+      {368, [&] { return size_and_first(r.SubPanelResultSet.torsion); }},
+      {369, [&] { return size_and_first(r.SubPanelResultSet.axis); }},
+      {370, [&] { return size_and_first(r.SubPanelResultSet.steel_edges); }},
+      {371, [&] { return size_and_first(r.SubPanelSteelStressTable); }},
+      {372, [&] { return size_and_first(r.SubPanelConcreteStressTable); }},
+      {373, [&] { return size_and_first(r.SubPanelRebarStressTable); }},
+      {374, [&] { return size_and_first(r.SubPanelResultSet.slab_faces); }},
+      {375, [&] { return size_and_first(r.SubPanelResultSet.reinforcement); }},
+      {376, [&] { return size_and_first(r.SubPanelSecondaryForceTable); }},
+      {377, [&] { return size_and_first(r.SubPanelShearStressTable); }},
+      {378, [&] { return size_and_first(r.SubPanelCaseCombinedTable); }},
+      {379, [&] { return size_and_first(r.SubPanelCaseAllowableTable); }},
+      {380, [&] { return size_and_first(r.SubPanelCaseAuxTable); }},
+      {381, [&] { return size_and_first(r.SubPanelShearAllowableTable); }},
+      {383, [&] { return size_and_first(r.SubPanelGoverningSetTable); }},
+  };
+  wa_allocate(363, 383);
+  for (const auto& [number, probe] : cases) {
+    ASSERT_GT(wa_size(number), 0u) << number;
+    wa_fill(number, double(number));  // a mark of its own in each table
+  }
+  for (const auto& [number, probe] : cases)
+    EXPECT_EQ(probe(), std::make_pair(wa_size(number), double(number))) << number;
+  drv_release_work_arrays();
+  for (const auto& [number, probe] : cases) EXPECT_EQ(probe().first, 0u) << number << " released";
 }
 
 TEST_F(WorkArrays, AllocatedArraysAreKeptAndRenewedOnesFollowTheCounts) {

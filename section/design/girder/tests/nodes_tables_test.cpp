@@ -209,6 +209,27 @@ TEST(GirderNodeTables, NothingIsWrittenBeyondTheGirdersLastPoint) {
   }
 }
 
+// A panel without an intermediate stiffener has one space: its end point is slot 1, and a
+// spacing left in the table beyond the panel's spaces counts for nothing.
+TEST(GirderNodeTables, APanelWithoutIntermediateStiffenerEndsAtItsFirstSlot) {
+  HaunchedGirder f;
+  f.m.vstiff_count(1, 1, 1) = 0;
+  f.m.vstiff_spacing(1, 1, 1, 1) = 10.0;
+  f.m.vstiff_spacing(1, 1, 2, 1) = 3.0;  // left from an earlier stiffener layout
+  f.run();
+  auto& m = f.m;
+  ASSERT_EQ(m.stiffener_distance.extent(3), 2u);
+  EXPECT_NEAR(m.stiffener_distance(1, 2, 1, 1), 10.0, eps);
+  EXPECT_EQ(m.stiffener_distance(1, 2, 2, 1), 0.0);
+  EXPECT_NEAR(m.stiffener_distance(1, 3, 1, 1), 15.0, eps);
+  EXPECT_NEAR(m.stiffener_distance(1, 3, 2, 1), 20.0, eps);
+  // The panel end point takes the plates and the web height of station 10.
+  const double tu = 0.020 + 0.020 / 3;
+  EXPECT_NEAR(m.stiffener_upper_flange_thickness(1, 2, 1, 1), tu, eps);
+  EXPECT_NEAR(m.stiffener_web_height(1, 2, 1, 1), f.height(10) - tu - 0.030, eps);
+  EXPECT_NEAR(m.stiffener_height_above_web(1, 2, 1, 1), f.top_depth(10) + tu, eps);
+}
+
 TEST(GirderNodeTables, JointsAtSectionBoundariesCopyTheBoundaryPlates) {
   for (std::int32_t mode : {0, 1}) {
     SCOPED_TRACE(mode);
