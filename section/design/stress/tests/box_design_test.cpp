@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "box_design_internal.hpp"
 #include "kavo/cp932.hpp"
+#include "kavo/materials/proportions.hpp"
 #include "kavo/section/design/stress_section.hpp"
 #include "kavo/section/input/box_blocks.hpp"
 #include "sizing_loop_fixture.hpp"
@@ -136,6 +140,8 @@ TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
   ribs.real(1, 1, 2, 3) = 9.0;
   ribs.real(1, 2, 2, 3) = 7.0;
   const Plates before = plates();
+  auto& recheck = areas().section_sizing_state_area.ThicknessRecheckSwitch;
+  recheck = true;  // held off in the quiet pass as well
   ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, counting).ok());
   EXPECT_EQ(calls, 2 * one_pass);
   EXPECT_EQ(plates(), before);
@@ -144,6 +150,7 @@ TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
   EXPECT_EQ(rc().automatic_section, -1);
   EXPECT_EQ(rc().automatic_h_stiff, -1);
   EXPECT_EQ(rc().l_rib_dimensions_automatic, -1);
+  EXPECT_TRUE(recheck);
 
   // A stop inside the quiet pass gives the switches back as well.
   calls = 0;
@@ -156,6 +163,7 @@ TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
   EXPECT_EQ(rc().automatic_section, -1);
   EXPECT_EQ(rc().automatic_h_stiff, -1);
   EXPECT_EQ(rc().l_rib_dimensions_automatic, -1);
+  EXPECT_TRUE(recheck);
 }
 
 TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
@@ -253,6 +261,144 @@ TEST_F(BoxDesignTest, CombinedRatioAtItsLimitLeavesTheFlanges) {
     EXPECT_EQ(m().plate_decision_text(1, 1, k.upper_grows ? 1 : 2).trimmed(), "合成応力度"_sj) << what;
     EXPECT_DOUBLE_EQ(k.upper_grows ? after.lt : after.ut, k.upper_grows ? before.lt : before.ut) << what;
   }
+}
+
+TEST_F(BoxDesignTest, SectionPlacesGetTheirOwnReversedForceRecords) {
+  // Every component of both records distinct: place b, record rec, component v -> 100 b + 10 rec + v.
+  build();
+  twin_webs();
+  rc().automatic_section = rc().automatic_h_stiff = 0;  // one pass that changes nothing
+  for (int rec = 1; rec <= 2; ++rec)
+    for (int v = 1; v <= 6; ++v) {
+      for (int b = 1; b <= 2; ++b) r().BoundaryForceTable(1, b, rec, v) = 100 * b + 10 * rec + v;
+      r().CheckPointForceTable(1, 1, rec, v) = 300 + 10 * rec + v;
+    }
+  std::map<int, SectionCalcArgs> seen;  // section ends by slot, the check point as 3
+  stress_detail::BoxDesignServices recording;
+  recording.section_calc = [&](SectionCalcArgs& a) {
+    if (a.kind == position_section_end) seen.emplace(a.slot, a);
+    if (a.kind == position_check_point) seen.emplace(3, a);
+    return sect_calc_section_quiet(a);
+  };
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, recording).ok());
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [place, a] : seen) {
+    EXPECT_EQ(a.slot, place);  // the check point's results go to slot 3
+    if (place == 3) {
+      EXPECT_EQ(a.check_point, 1);
+    }
+    for (int rec = 1; rec <= 2; ++rec)
+      for (int v = 1; v <= 6; ++v)
+        EXPECT_DOUBLE_EQ(a.forces[static_cast<std::size_t>(rec - 1)][static_cast<std::size_t>(v - 1)],
+                         -(100.0 * place + 10 * rec + v))
+            << "place " << place << " record " << rec << " component " << v;
+  }
+}
+
+TEST_F(BoxDesignTest, ShearOverTheAllowableAtAGirderPointOnlyThickensTheWebs) {
+  // Girder point C2 reports the web shear of 3588 kN over 2300 mm: 130 N/mm2 at 12 mm, just
+  // under the SM490Y allowable of 120 at 13 mm; the section places keep their 42 N/mm2. The
+  // first change of the webs is the shear step (later passes may go on for other checks).
+  build();
+  twin_webs();
+  rc().thick_1mm_size_no_market_size = -1;
+  double last_t = 0.012;
+  std::vector<std::pair<double, std::string>> changes;  // web 1 thickness and its text
+  stress_detail::BoxDesignServices forced;
+  forced.section_calc = [&](SectionCalcArgs& a) {
+    const double t = m().web_plate_thickness(1, 1, 1, 1);
+    if (std::fabs(t - last_t) > 1e-9) changes.emplace_back(t, std::string(m().plate_decision_text(1, 1, 3).trimmed()));
+    last_t = t;
+    const SectionSizingOutcome o = sect_calc_section_quiet(a);
+    if (a.kind == position_girder_point && a.point == 2)
+      for (int w = 1; w <= 2; ++w)
+        for (int c = 1; c <= 2; ++c) r().NodeShearStressTable(1, 2, w, c) = 1.5599 / m().web_plate_thickness(1, 1, w, 1);
+    return o;
+  };
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, forced).ok());
+  ASSERT_FALSE(changes.empty());
+  EXPECT_NEAR(changes[0].first, 0.013, 1e-9);
+  EXPECT_EQ(changes[0].second, "せん断応力度"_sj);
+  EXPECT_DOUBLE_EQ(m().web_plate_thickness(1, 1, 2, 1), m().web_plate_thickness(1, 1, 1, 1));
+  EXPECT_GE(m().web_plate_thickness(1, 1, 1, 1), 0.013 - 1e-9);
+}
+
+TEST_F(BoxDesignTest, RowsStartFromTheModeAndStayWhereTheWebIsThickEnough) {
+  // A 20 mm web needs no rows (2300 / 123 = 18.7 mm): every lower-edge sub-panel of web 1 keeps
+  // the starting rows of the mode; the upper edges are in tension and get none.
+  struct Case {
+    int mode, rows;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{10, 0}, Case{12, 1}, Case{120, 0}}) {
+    build();
+    for (int slot = 1; slot <= 2; ++slot) m().web_plate_thickness(1, 1, 1, slot) = 0.020;
+    twin_webs();
+    rc().max_h_stiff_number = c.mode;
+    ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok()) << c.mode;
+    EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), 0.020, 1e-12) << c.mode;
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 2), c.rows) << "mode " << c.mode << " panel " << p << " part " << k;
+        EXPECT_EQ(m().hstiff_rows(1, p, k, 1, 1), 0) << "mode " << c.mode << " panel " << p << " part " << k;
+      }
+  }
+}
+
+TEST_F(BoxDesignTest, SectionPlacesCheckTheirOwnSubPanels) {
+  // Rows given, nothing designed: the start takes part 1 of C1-C2 (no rows), the end the last
+  // part of C2-C3 and the check point at C2 the first part after it (one row each). Only the
+  // compressed lower web edge is checked, over 2.5 m of a 2300 x 12 web.
+  build();
+  twin_webs();
+  rc().automatic_section = rc().automatic_h_stiff = 0;
+  for (int e = 1; e <= 2; ++e) {
+    m().hstiff_rows(1, 1, 1, 1, e) = 0;
+    m().hstiff_rows(1, 2, 4, 1, e) = 1;
+    m().hstiff_rows(1, 2, 1, 1, e) = 1;
+  }
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  const int rows[3] = {0, 1, 1};
+  for (int pos = 1; pos <= 3; ++pos) {
+    const double sigma = std::min(r().PositionSteelStressTable(1, 1, pos, 4, 1), r().PositionSteelStressTable(1, 1, pos, 4, 2));
+    const double tau = std::max(std::fabs(r().PositionShearStressTable(1, 1, pos, 1, 1)),
+                                std::fabs(r().PositionShearStressTable(1, 1, pos, 1, 2)));
+    ASSERT_LT(sigma, -100) << pos;
+    double v = 0;
+    materials::mat_web_panel_buckling_ratio(v, 2.5, 2.3, 0.012, sigma, tau, rows[pos - 1]);
+    EXPECT_NEAR(r().SectionPanelCheckTable(1, 1, pos, 1), v, 1e-12 * v) << pos;
+  }
+  EXPECT_GT(r().SectionPanelCheckTable(1, 1, 1, 1), r().SectionPanelCheckTable(1, 1, 2, 1));
+}
+
+TEST_F(BoxDesignTest, OnlyTheShortWebGrowsToTheLeastThicknessWithoutRows) {
+  // "0段のみ" and light forces (every panel passes): web 1 at 20 mm holds the 19 mm that
+  // 2300 / 123 asks for, web 2 at 14 mm grows to it alone.
+  build(-3000, 500);
+  twin_webs();
+  rc().max_h_stiff_number = 0;
+  rc().thick_1mm_size_no_market_size = -1;
+  m().web_thickness_limit(1, 1) = 40;
+  for (int slot = 1; slot <= 2; ++slot) {
+    m().web_plate_thickness(1, 1, 1, slot) = 0.020;
+    m().web_plate_thickness(1, 1, 2, slot) = 0.014;
+  }
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  EXPECT_NEAR(m().web_plate_thickness(1, 1, 1, 1), 0.020, 1e-9);
+  EXPECT_TRUE(m().plate_decision_text(1, 1, 3).blank());
+  for (int slot = 1; slot <= 2; ++slot) EXPECT_NEAR(m().web_plate_thickness(1, 1, 2, slot), 0.019, 1e-9) << slot;
+  EXPECT_EQ(m().plate_decision_text(1, 1, 4).trimmed(), "最小腹板厚"_sj);
+  for (int e = 1; e <= 2; ++e) EXPECT_EQ(r().RequiredWebThicknessTable(1, 1, e, 2), 19) << e;
+}
+
+TEST_F(BoxDesignTest, CheckTextNamesTheWorstPanelOfEachWeb) {
+  // Web 1: all eight parts alike with one row each, so the first part (C1, stiffener 1, before
+  // it) keeps the worst value; the same rows on the following part do not move it there. Web 2
+  // has no stiffener parts: its worst place is the section start.
+  build();
+  twin_webs();
+  ASSERT_TRUE(stress_detail::box_design_loop(0, true, true, 1, 1, {}).ok());
+  EXPECT_EQ(r().StiffenerCheckTextTable(1, 1, 1).trimmed(), "VS(C1-V1前)= 0.953"_sj);
+  EXPECT_EQ(r().StiffenerCheckTextTable(1, 1, 2).trimmed(), "VS(左)= 0.298"_sj);
 }
 
 TEST_F(BoxDesignTest, GoverningRadiusOfTheSectionPlaces) {

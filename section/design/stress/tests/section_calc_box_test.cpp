@@ -72,6 +72,14 @@ TEST(BoxEffectiveWidth, LastPointFallsBackForEitherFlange) {
     line.w2[3] = k.w2_before;
     EXPECT_DOUBLE_EQ(box_last_point_effective_width(line.view()), k.width);
   }
+  // A line of one point has no point before its last: both widths 0 give 0, nothing is read
+  // before the first point.
+  Line one;
+  one.w1 = {{1, 0.0}};
+  one.w2 = {{1, 0.0}};
+  EffectiveWidthLine l = one.view();
+  l.last = 1;
+  EXPECT_DOUBLE_EQ(box_last_point_effective_width(l), 0.0);
 }
 
 }  // namespace

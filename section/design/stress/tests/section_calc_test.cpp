@@ -175,6 +175,9 @@ TEST_F(SectionCalcTest, SectionEndHoldsTheHandCalculation) {
     EXPECT_NEAR(rt.PositionShearStressTable(1, 1, slot, 1, 1), 42.43, 0.01);
     EXPECT_DOUBLE_EQ(rt.PositionShearAllowableTable(1, 1, slot, 1, 1), 120.0);
     EXPECT_NEAR(rt.PositionCaseCombinedTable(1, 1, slot, 1, 1), 0.9267, 0.0001);
+    // The largest web shear of each web, with the flange points beside it (no shear there).
+    for (int c = 1; c <= 2; ++c)
+      for (int w = 1; w <= 2; ++w) EXPECT_NEAR(rt.PositionCaseAuxTable(1, 1, slot, w, c), 42.43, 0.01) << w << "/" << c;
     // Least thicknesses: outstands (b - t_w) / 32 rounded up, web 2300 / 209 with one row.
     EXPECT_EQ(rt.FlangeMinimumThicknessTable(1, 1, slot, 1), 14);
     EXPECT_EQ(rt.FlangeMinimumThicknessTable(1, 1, slot, 2), 14);
@@ -257,6 +260,8 @@ TEST_F(SectionCalcTest, GirderPointAndItsIyOnlyForm) {
   EXPECT_NEAR(rt.GirderPointResultSet.inertia(1, 2, 1), 0.0528234, 1e-7);
   EXPECT_NEAR(rt.GirderPointResultSet.steel_edges(1, 2, 1, 1, 1), -1.275388, 1e-6);  // top fibre
   EXPECT_NEAR(rt.GirderPointResultSet.steel_edges(1, 2, 1, 2, 1), 1.091612, 1e-6);   // bottom fibre
+  EXPECT_NEAR(rt.GirderPointResultSet.steel_edges(1, 2, 2, 1, 1), -1.275388, 1e-6);  // the same at the right side
+  EXPECT_NEAR(rt.GirderPointResultSet.steel_edges(1, 2, 2, 2, 1), 1.091612, 1e-6);
   expect_sec4_stresses([&](int row, int c) { return rt.NodeSteelStressTable(1, 2, row, c); });
 
   // Kind 33 hands back Iy and the fibres and writes no table.
@@ -424,6 +429,41 @@ TEST_F(SectionCalcTest, PlatesWithoutAreaAreReportedNotDividedBy) {
   const SectionSizingOutcome o = sect_calc_section_quiet(a);
   EXPECT_EQ(o.status, 1);
   EXPECT_NE(o.reason.find("section 1"), std::string::npos);
+}
+
+TEST(ISectionKernel, AxialStressAddsToEveryPointUnlessIgnored) {
+  // The hand-calculated section with N = +1000 kN (Max) and -500 kN (Min, no moment):
+  // N / A = 1000e3 / 57840 = 17.289 N/mm2 and -8.645 N/mm2.
+  const stress_detail::IPlates plates{sec4.b_u, sec4.t_u, sec4.b_l, sec4.t_l, sec4.h_w, sec4.t_w};
+  const FixedText<20> grade("SM490Y");
+  const std::array<SectionForces, 2> forces{SectionForces{1000, 0, 1171, 0, -7969, 0}, SectionForces{-500, 0, 1171, 0, 0, 0}};
+  stress_detail::IAllowables al;
+  al.tension = {210, 210};
+  al.compression = {150, 140};
+  al.web_tension = {200, 200};
+  al.tau_a = 120;
+  const double n1 = 1000e3 / 57840, n2 = -500e3 / 57840;
+  for (bool ignore : {false, true}) {
+    BoxSectionResults r;
+    ASSERT_EQ(stress_detail::i_section_kernel(plates, grade, grade, grade, forces, ignore, al, 1, 0, r), 0);
+    const double a1 = ignore ? 0 : n1, a2 = ignore ? 0 : n2;
+    EXPECT_NEAR(r.sum_sigma(3, 1), 192.41 + a1, 0.01) << ignore;
+    EXPECT_NEAR(r.sum_sigma(10, 1), -164.68 + a1, 0.01) << ignore;
+    EXPECT_NEAR(r.sum_sigma(15, 1), 188.03 + a1, 0.01) << ignore;
+    EXPECT_NEAR(r.sum_sigma(3, 2), a2, 1e-9) << ignore;
+    EXPECT_NEAR(r.sum_sigma(20, 2), a2, 1e-9) << ignore;
+    // Flange record per column: bending at points 3, 10, 5, 12, then the axial stress.
+    const std::array<double, 10> record{192.41, -164.68, 192.41, -164.68, a1, 0, 0, 0, 0, a2};
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_NEAR(r.flange_stress_record[i], record[i], 0.01) << ignore << " entry " << i;
+    // Allowables: the web's at all its points; a flange its compression allowable where its
+    // stress is compressive (under Min only the axial -8.6 N/mm2, unless ignored).
+    for (int c = 1; c <= 2; ++c)
+      for (int k = 15; k <= 20; ++k) EXPECT_DOUBLE_EQ(r.sigma_a(k, c), 200.0) << k << "/" << c;
+    EXPECT_DOUBLE_EQ(r.sigma_a(3, 1), 210.0);
+    EXPECT_DOUBLE_EQ(r.sigma_a(10, 1), 140.0);
+    EXPECT_DOUBLE_EQ(r.sigma_a(3, 2), ignore ? 210.0 : 150.0);
+    EXPECT_DOUBLE_EQ(r.sigma_a(10, 2), ignore ? 210.0 : 140.0);
+  }
 }
 
 TEST(SectionCalcFactor, LengthFactorOfEmptyAndOrdinaryLengths) {
