@@ -192,39 +192,11 @@ class SizingLoopTest : public SizingFixture {
       }
     }
   }
-  // The smallest reserve (allowable - SIGMA_ROOM - |sigma|) of flange f (0 upper, 1 lower) over both
-  // section ends and both sets, recomputed from the plates as they stand.
-  double flange_reserve(int f) {
-    auto& M = m();
-    double least = 1e100;
-    for (int end = 1; end <= 2; ++end) {
-      const double bu = M.upper_flange_width(1, 1, end), tu = M.upper_flange_thickness(1, 1, end);
-      const double bl = M.lower_flange_width(1, 1, end), tl = M.lower_flange_thickness(1, 1, end);
-      const double hw = M.section_web_height(1, 1, 1, end), tw = M.web_plate_thickness(1, 1, 1, end);
-      materials::ISectionProperties p;
-      materials::mat_i_section_properties(bu, tu, bl, tl, hw, tw, p);
-      std::array<double, 4> d{};
-      std::array<double, 2> ten{}, com{}, web{};
-      double tau_a = 0, ref = 0;
-      EXPECT_EQ(sec_allowable_compression_stress(1, end, 0, 0, 0, {100, 100}, {1000, 1000}, M.flange_fixed_distance, d,
-                                                 ten, com, web, tau_a, ref, 1, 3, M.first_cross_line, 0, "SM490Y",
-                                                 "SM490Y", "SM490Y", bu, tu, bl, tl, hw, tw),
-                0);
-      for (int c = 1; c <= 2; ++c) {
-        const double moment = -r().BoundaryForceTable(1, end, c, 5), shear = -r().BoundaryForceTable(1, end, c, 3);
-        const ISectionSetStress st = sec_i_section_set_stress(p, tu, tl, hw, tw, moment, shear);
-        const double allowed = st.sigma[f] >= -0.001 ? ten[f] : com[f];
-        least = std::min(least, allowed - rc().stress_margin - std::fabs(st.sigma[f]));
-      }
-    }
-    return least;
-  }
 };
 
 // A flange the stress rule set ("応力度") growing from a thin plate is the thinnest that passes:
-// at the section ends it keeps its reserve, and started one millimetre thinner the loop finds a
-// place where that fails and gives the millimetre back (the governing place may be a check point
-// or a node, not an end).
+// started one millimetre thinner, the loop finds a place where that fails and gives the
+// millimetre back (the governing place may be a check point or a node, not an end).
 TEST_F(SizingLoopTest, OneMillimetreLessOnAStressFlangeFailsItsStressCheck) {
   build();
   rc().stress_margin = 2.0;
@@ -232,12 +204,12 @@ TEST_F(SizingLoopTest, OneMillimetreLessOnAStressFlangeFailsItsStressCheck) {
   for (auto* t : {&m().upper_flange_thickness, &m().lower_flange_thickness})
     for (int end = 1; end <= 2; ++end) (*t)(1, 1, end) = 0.014;
   ASSERT_TRUE(sec_auto_size_sections(0, true, true, 1, 1).ok());
+  expect_ends_within_allowables();
   int stress_flanges = 0;
   for (int f = 0; f < 2; ++f) {
     if (cp932_to_utf8(m().plate_decision_text(1, 1, f + 1).trimmed()) != "応力度") continue;
     ++stress_flanges;
     SCOPED_TRACE(f == 0 ? "upper flange" : "lower flange");
-    EXPECT_GE(flange_reserve(f), -1e-9);
     auto& t = f == 0 ? m().upper_flange_thickness : m().lower_flange_thickness;
     const double sized[2] = {t(1, 1, 1), t(1, 1, 2)};
     for (int end = 1; end <= 2; ++end) t(1, 1, end) = sized[end - 1] - 0.001;
