@@ -19,7 +19,9 @@ namespace {
 const std::string& rebar_default_line() {
   return "  自動計算 YES    16     19     200         100      100    100     40     40     19"_sj;
 }
-const std::string& force_default_line() { return "  自動計算 YES      20    5      10       5       1"_sj; }
+// The default row carries the tolerances the run uses (1 %), so that a file rewritten after a run
+// without the block reads back with the same settings.
+const std::string& force_default_line() { return "  自動計算 YES      20    1      10       1       1"_sj; }
 
 BlockSpec rebar_spec() {
   return slab_block_spec("[SEC_SLAB_REINF", "[sec_slab_reinf",

@@ -211,7 +211,18 @@ TEST_F(ForceTest, MissingBlockResetsTheIterationSettings) {
   EXPECT_DOUBLE_EQ(comp.shear_tolerance_percent, 1.0);
   EXPECT_DOUBLE_EQ(comp.shear_minimum, 1.0);
   EXPECT_EQ(utf(std::string(trim_right(comp.assumed_force_auto_line.view()))),
-            "  自動計算 YES      20    5      10       5       1");
+            "  自動計算 YES      20    1      10       1       1");
+  // The default row, written back and read again, gives the settings the run used.
+  const std::string row = utf(std::string(trim_right(comp.assumed_force_auto_line.view())));
+  comp.tolerance_percent = comp.shear_tolerance_percent = 7.0;
+  load("[SEC_SLAB_CREEP_ETC_FORCE] 337\n" + row + "\n[END]\n");
+  zoz_read_sec_slab_creep_etc_force(errors, warnings);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(comp.iteration_limit, 20);
+  EXPECT_DOUBLE_EQ(comp.tolerance_percent, 1.0);
+  EXPECT_DOUBLE_EQ(comp.moment_minimum, 10.0);
+  EXPECT_DOUBLE_EQ(comp.shear_tolerance_percent, 1.0);
+  EXPECT_DOUBLE_EQ(comp.shear_minimum, 1.0);
 }
 
 TEST_F(ForceTest, RowsOfEightAndTenWordsWithPairs) {
