@@ -1,0 +1,193 @@
+// Mean section constants of the designed girders per grillage panel: closed forms for uniform,
+// tapered and stepped sections in both modes, the state columns of composite runs, the rigid
+// members the analysis assumed, and panels the means must not touch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "kavo/cp932.hpp"
+#include "kavo/section/areas.hpp"
+#include "kavo/section/design/panel_constants.hpp"
+
+namespace kavo::section {
+namespace {
+
+void make_real(WorkArray& w, long g, long c, long k, double value) {
+  w = WorkArray{};
+  w.element = WorkElement::real;
+  w.rank = 3;
+  w.lower = {1, 1, 1};
+  w.extent = {g, c, k};
+  w.allocated = true;
+  w.reals.assign(static_cast<std::size_t>(g * c * k), value);
+}
+
+// Girder 1 on points 1..4 at stations 0, 10, 20, 30 m, one stiffener at mid-panel; section 1
+// from point 1 to station 15, section 2 from 15 to point 4. Girder 2 is not designed. Each
+// constant X along girder 1 is given as a function f(x, state) of the station.
+struct TwoSections {
+  AreasGuard guard;
+  MainGirderModelArea& m = areas().main_girder_model_area;
+  SectionResultArea& r = areas().section_result_area;
+  int K;
+
+  explicit TwoSections(bool composite, const std::function<double(double, int, int)>& f) {
+    auto& d = areas().design_driver_area;
+    d.girder_type_code = composite ? d.girder_type_codes[2] : d.girder_type_codes[0];
+    K = composite ? 6 : 2;
+    areas().girder_grid_area.main_girder_count = 2;
+    areas().girder_grid_area.cross_line_count = 4;
+    m.first_cross_line.resize(2);
+    m.panel_count.resize(2);
+    m.girder_code.resize(2);
+    m.girder_section_code.resize(2);
+    m.section_count.resize(2);
+    m.girder_point_station.resize(2, 4);
+    m.vstiff_count.resize(2, 3, 2);
+    m.vstiff_spacing.resize(2, 3, 8, 2);
+    m.section_cross_line.resize(2, 2, 2);
+    m.section_station.resize(2, 2, 2, 2);
+    m.girder_code(2) = 1;
+    for (int g = 1; g <= 2; ++g) {
+      m.first_cross_line(g) = 1;
+      m.panel_count(g) = 3;
+      m.section_count(g) = 2;
+      for (int k = 1; k <= 4; ++k) m.girder_point_station(g, k) = 10.0 * (k - 1);
+      for (int p = 1; p <= 3; ++p) {
+        m.vstiff_count(g, p, 1) = 1;
+        m.vstiff_spacing(g, p, 1, 1) = m.vstiff_spacing(g, p, 2, 1) = 5.0;
+      }
+      m.section_cross_line(g, 1, 1) = 1;
+      m.section_cross_line(g, 1, 2) = 2;
+      m.section_cross_line(g, 2, 1) = 2;
+      m.section_cross_line(g, 2, 2) = 4;
+      m.section_station(g, 1, 1, 1) = 0.0;
+      m.section_station(g, 1, 1, 2) = 15.0;
+      m.section_station(g, 2, 1, 1) = 15.0;
+      m.section_station(g, 2, 1, 2) = 30.0;
+    }
+    auto sets = {&r.SectionPointResultSet.area, &r.SectionPointResultSet.inertia,
+                 &r.SectionPointResultSet.lateral_inertia, &r.SectionPointResultSet.torsion};
+    auto points = {&r.GirderPointResultSet.area, &r.GirderPointResultSet.inertia,
+                   &r.GirderPointResultSet.lateral_inertia, &r.GirderPointResultSet.torsion};
+    auto stiff = {&r.SubPanelResultSet.area, &r.SubPanelResultSet.inertia, &r.SubPanelResultSet.lateral_inertia,
+                  &r.SubPanelResultSet.torsion};
+    int i = 0;
+    for (auto* t : sets) {
+      t->resize(2, 4, 4, K);
+      for (int c = 1; c <= K; ++c) {
+        (*t)(1, 1, 1, c) = f(0.0, c, 1) * (i + 1);
+        (*t)(1, 1, 2, c) = f(15.0, c, 1) * (i + 1);
+        (*t)(1, 2, 1, c) = f(15.0, c, 2) * (i + 1);
+        (*t)(1, 2, 2, c) = f(30.0, c, 2) * (i + 1);
+      }
+      ++i;
+    }
+    i = 0;
+    for (auto* t : points) {
+      t->resize(2, 4, K);
+      for (int c = 1; c <= K; ++c)
+        for (int p = 1; p <= 4; ++p) (*t)(1, p, c) = f(10.0 * (p - 1), c, p <= 2 ? 1 : 2) * (i + 1);
+      ++i;
+    }
+    i = 0;
+    for (auto* t : stiff) {
+      t->resize(2, 4, 2, 8, K);
+      for (int c = 1; c <= K; ++c)
+        for (int p = 1; p <= 3; ++p) (*t)(1, p, 1, 1, c) = f(10.0 * (p - 1) + 5.0, c, p == 1 ? 1 : 2) * (i + 1);
+      ++i;
+    }
+    auto& w = areas().work_array_area;
+    for (int n = 0; n < 4; ++n) {
+      make_real(w(43 + n), 2, 3, 2, 7.0 + n);
+      make_real(w(243 + n), 2, 3, composite ? 7 : 1, -1.0);
+    }
+  }
+  double actual(int n, int g, int p, int c) { return areas().work_array_area(243 + n).real(g, p, c); }
+  void run(bool strict) {
+    areas().run_control_area.stiffness_is_calculated_more_strictly = strict ? -1 : 0;
+    sect_panel_mean_constants();
+  }
+};
+
+TEST(PanelMeanConstants, UniformTaperedAndSteppedGirdersInBothModes) {
+  struct Case {
+    const char* name;
+    std::function<double(double, int, int)> f;
+    double expected[3];
+  };
+  const Case cases[] = {
+      {"uniform", [](double, int, int) { return 0.042; }, {0.042, 0.042, 0.042}},
+      // Linear along the girder: the mean of a panel is the value at its middle.
+      {"tapered", [](double x, int, int) { return 0.01 + 0.001 * x; }, {0.015, 0.025, 0.035}},
+      // Section 2 twice section 1: panel 2 is half in each.
+      {"stepped", [](double, int, int s) { return s == 1 ? 0.02 : 0.04; }, {0.02, 0.03, 0.04}},
+  };
+  for (const Case& c : cases)
+    for (bool strict : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (strict ? " strict" : " plain"));
+      TwoSections t(false, c.f);
+      t.run(strict);
+      for (int n = 0; n < 4; ++n)
+        for (int p = 1; p <= 3; ++p) EXPECT_NEAR(t.actual(n, 1, p, 1), c.expected[p - 1] * (n + 1), 1e-12) << n << p;
+      // The girder that is not designed keeps what the analysis assumed.
+      for (int p = 1; p <= 3; ++p) EXPECT_EQ(t.actual(0, 2, p, 1), 7.0);
+    }
+}
+
+TEST(PanelMeanConstants, CompositeStatesFollowTheStateColumns) {
+  // State c has its own value c times the station rate.
+  auto f = [](double x, int c, int) { return c * (0.01 + 0.001 * x); };
+  for (bool each : {false, true}) {
+    for (bool strict : {false, true}) {
+      SCOPED_TRACE(std::string(each ? "each state" : "default") + (strict ? " strict" : " plain"));
+      TwoSections t(true, f);
+      if (each) areas().design_counts_area.e_type_for_creep_etc = FixedText<20>("それぞれ"_sj);
+      t.run(strict);
+      for (int p = 1; p <= 3; ++p) {
+        const double mid = 0.01 + 0.001 * (10.0 * p - 5.0);
+        for (int k = 1; k <= 6; ++k) {
+          const int column = k <= 2 || each ? k : 2;
+          EXPECT_NEAR(t.actual(1, 1, p, k), 2 * column * mid, 1e-12) << "panel " << p << " state " << k;
+        }
+        EXPECT_EQ(t.actual(1, 1, p, 7), -1.0);  // not written here
+        EXPECT_EQ(t.actual(1, 2, p, 2), 8.0);   // girder not designed: assumed after composite action
+        EXPECT_EQ(t.actual(1, 2, p, 3), -1.0);
+      }
+    }
+  }
+}
+
+TEST(PanelMeanConstants, AssumedRigidMembersAreKept) {
+  for (bool composite : {false, true})
+    for (bool strict : {false, true}) {
+      SCOPED_TRACE(std::string(composite ? "composite" : "plain") + (strict ? " strict" : ""));
+      TwoSections t(composite, [](double, int, int) { return 0.03; });
+      auto& a = areas().work_array_area(44);
+      a.real(1, 2, 1) = 150.0;
+      a.real(1, 3, 1) = 99.0;
+      a.real(1, 1, 2) = 120.0;
+      t.run(strict);
+      EXPECT_EQ(t.actual(1, 1, 2, 1), 150.0);
+      EXPECT_NEAR(t.actual(1, 1, 3, 1), 0.06, 1e-12);
+      EXPECT_NEAR(t.actual(0, 1, 2, 1), 0.03, 1e-12);  // only that constant
+      if (composite) {
+        EXPECT_EQ(t.actual(1, 1, 1, 2), 120.0);
+        EXPECT_NEAR(t.actual(1, 1, 1, 3), 0.06, 1e-12);  // states beyond 2 are not overridden
+      }
+    }
+}
+
+TEST(PanelMeanConstants, StricterModeWithoutSpacingsKeepsTheSectionWalk) {
+  TwoSections t(false, [](double x, int, int) { return 0.01 + 0.001 * x; });
+  auto& m = areas().main_girder_model_area;
+  m.vstiff_count(1, 2, 1) = 0;
+  m.vstiff_spacing(1, 2, 1, 1) = m.vstiff_spacing(1, 2, 2, 1) = 0.0;
+  t.run(true);
+  EXPECT_NEAR(t.actual(0, 1, 2, 1), 0.025, 1e-12);
+  EXPECT_FALSE(std::isnan(t.actual(3, 1, 2, 1)));
+}
+
+}  // namespace
+}  // namespace kavo::section
