@@ -1,0 +1,100 @@
+#pragma once
+// Section summary at the check positions: the rules that name positions and row cases, shorten
+// the governing-item lists, compute the moments the flanges can resist, and write the section's
+// block of the .SEC listing. The assembly over the result tables builds on these.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavo::section {
+
+// Names position 1 (start), 2 (end) or 3 (bending-extreme point) of a section. code receives the
+// case as given; in a composite run the case becomes 1. Other positions leave name untouched.
+void sect_position_name(std::int32_t& case_no, std::int32_t& code, std::int32_t position,
+                        std::string& name, bool composite_run);
+
+// The trimmed list of governing items with its final comma removed and the known combinations
+// shortened ("UFLG応力,LFLG応力" pairs and so on). cp932 in and out.
+std::string check_items_abbreviated(std::string_view items);
+
+// Row case codes of one candidate row from the slot's flange codes a (upper) and b (lower).
+// made is false when both are 0. a and b are updated where the rule carries one flange's code
+// over to the other, so that the slot's second case sees it.
+struct RowCaseCodes {
+  bool made = false;
+  std::int32_t upper = 0, lower = 0;
+};
+RowCaseCodes row_case_codes(std::int32_t& a, std::int32_t& b);
+
+// Deciding reason without a leading fixed-plate word ("固定_", "固定-", "固定"), cp932.
+std::string reason_without_fixed_word(std::string_view reason);
+
+// Piece of the hole-deduction text of one flange of a joint: name, "(UFLG):" or "(LFLG):", the
+// largest row value (F20.1), "<" or ">" and the limit (".0" dropped). failed is set when the
+// value exceeds the limit. Empty (and not failed) when the value is below 0.001.
+std::string hole_deduction_piece(std::string_view joint_name, int flange, double value,
+                                 double limit, bool& failed);
+
+// A plate dimension in metres shown in whole millimetres (truncated, with the 0.1 mm allowance).
+std::int32_t shown_mm(double metres);
+
+// Size field of 11 bytes, right-adjusted: "w×t", and "～t2" when the end thickness differs.
+std::string plate_size_field(std::int32_t width_mm, std::int32_t start_mm, std::int32_t end_mm);
+
+// Thickness mark and the requirement shown: start compared first, the end only when the start
+// is thick enough (its requirement is then shown whether it fails or not).
+struct ThicknessMark {
+  char mark = '>';
+  std::int32_t shown_requirement = 0;
+  bool failed = false;
+};
+ThicknessMark thickness_mark(std::int32_t start_mm, std::int32_t start_required_mm,
+                             std::int32_t end_mm, std::int32_t end_required_mm);
+
+// Moment a flange can resist, kN m: allowable stress (N/mm2) x Iy (m4) / edge distance (m).
+// The sign of the stress gives the sign of the moment.
+double resisting_moment_knm(double sigma_nmm2, double iy_m4, double edge_distance_m);
+
+// Values of one summary row as the listing prints them.
+struct SummaryRow {
+  std::string position_name;  // cp932
+  double my = 0, sz = 0;
+  double upper_stress = 0, upper_allowable = 0;
+  double lower_stress = 0, lower_allowable = 0;
+  double web_shear = 0, web_shear_allowable = 0;
+  double combined_upper = 0, combined_lower = 0;
+  double stiffener_ratio = 0;
+};
+
+// One flange or web line of the block's heading.
+struct PlateLine {
+  std::int32_t width_mm = 0, start_mm = 0, end_mm = 0;  // web: height, thickness, thickness
+  std::int32_t required_start_mm = 0, required_end_mm = 0;
+  std::string material;  // cp932, 20 bytes or fewer
+};
+
+struct SectionBlock {
+  std::string girder_name, section_name;  // cp932
+  PlateLine upper, web, lower;
+  double zu_m = 0, zl_m = 0, iy_m4 = 0;
+  std::string upper_reason, lower_reason, hole_text;  // cp932
+  std::int32_t hole_errors = 0;                       // failed hole checks
+  std::vector<SummaryRow> rows;
+};
+
+// The rule and header lines of a block (86 bytes of cp932 each).
+const std::string& sec_rule_line();
+const std::string& sec_header_line();
+
+// The lines of one section's block, in order: rule, three plate lines, header, one per row.
+// The error count (failed rows, thickness and hole checks) goes to the girder field.
+std::vector<std::string> sec_block_lines(const SectionBlock& block, std::int32_t& error_count);
+
+// Writes the block through put_line when one is given; a listing that is not open (no sink)
+// gets nothing, so a drawing made outside a design run never writes to a stray unit.
+void write_sec_block(const SectionBlock& block, const std::function<void(const std::string&)>* put_line);
+
+}  // namespace kavo::section
