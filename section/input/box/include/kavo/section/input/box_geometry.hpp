@@ -42,6 +42,22 @@ void girder_perpendicular_projection(const Segment& a, const Segment& b, double&
 void girder_web_line_offsets(std::int32_t& g, std::int32_t& p, std::int32_t& q, std::int32_t& a, std::int32_t& b,
                              double& offset_a, double& offset_b);
 
+// Real roots of a*t^3 + b*t^2 + m*t + q by the closed form (a quadratic or linear equation when
+// the leading coefficients vanish); missing roots are -1e200.
+std::array<double, 3> girder_cubic_roots(double a, double b, double m, double q);
+
+// Where the normal to the girder line at distance s past point p (back from it at the last
+// point) meets web line w (1..4), on the plan splines: distance_m along the web line from its
+// point p, negative before it. The straight estimate over the panel stands where no spline
+// root lies within 1 m of it; code is the estimate's position code (-1, 0, +1). A normal
+// parallel to the web gives s with code +-1.
+void girder_spline_line_cut(std::int32_t& w, std::int32_t& g, std::int32_t& p, double& s, double& distance_m,
+                            std::int32_t& code);
+
+// Stiffener boundary of the other web of panel p matching boundary n of web f (1 or 2); 0
+// when it lies in the panel before.
+std::int32_t girder_spline_cut_values(std::int32_t& g, std::int32_t& p, std::int32_t& f, std::int32_t& n);
+
 // Transverse ribs of one panel from a 324 row: kind 11..15, 21..25 (first digit 2: equal
 // spacing on web line 1; second digit 1 given spacings on web line 2, 2 equal spacing, 3 on the
 // girder line, 4 from web line 1, 5 from web line 2); lists of n values. Given and equal
