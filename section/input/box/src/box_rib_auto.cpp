@@ -57,20 +57,12 @@ int moment_code(std::int32_t g, std::int32_t p, double s, double zone_station) {
 bool compressed(std::int32_t flange, int code) { return flange == 1 ? code == 1 || code == 3 : code == 2 || code == 3; }
 
 // Where the normal to the girder line at point p meets web line w, measured along the web
-// line from its point p (the straight estimate over the panel).
+// line from its point p.
 double web_cut(std::int32_t g, std::int32_t p, std::int32_t w) {
-  const auto& m = areas().main_girder_model_area;
-  const auto& web = areas().alignment_distance_tables.web_point;
-  const std::int32_t q = p < secblk::last_point(g) ? p + 1 : p - 1;
-  const Segment a{secblk::get(m.girder_point_xyz, 0.0, g, p, 1), secblk::get(m.girder_point_xyz, 0.0, g, q, 1),
-                  secblk::get(m.girder_point_xyz, 0.0, g, p, 2), secblk::get(m.girder_point_xyz, 0.0, g, q, 2)};
-  const Segment b{secblk::get(web, 0.0, g, p, w, 1), secblk::get(web, 0.0, g, q, w, 1), secblk::get(web, 0.0, g, p, w, 2),
-                  secblk::get(web, 0.0, g, q, w, 2)};
-  double c = 0.0, d = 0.0;
+  double s = 0.0, d = 0.0;
   std::int32_t code = 0;
-  girder_perpendicular_projection(a, b, c, d, code);
-  const bool before = q > p ? code == -1 : code != -1;
-  return before ? -d : d;
+  girder_spline_line_cut(w, g, p, s, d, code);
+  return d;
 }
 
 }  // namespace
