@@ -1,0 +1,269 @@
+// Sub-panels of box flanges between transverse ribs, and the rib design of a stiffened flange.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <tuple>
+#include <vector>
+
+#include "kavo/section/areas.hpp"
+#include "kavo/section/input/box_blocks.hpp"
+#include "kavo/section/input/box_stiffened_flanges.hpp"
+#include "comp_fixture.hpp"
+
+namespace kavo::section {
+namespace {
+
+namespace bt = box_table;
+using testing::allocate;
+using testing::wa;
+
+constexpr int height_table = 177;
+
+// One straight box girder over points 1..4, 10 m apart, web lines at y = +1 and -1 with the
+// girder's stations, room for three transverse ribs a panel on both flanges.
+class StiffenedFlangeTest : public ::testing::Test {
+ protected:
+  AreasGuard guard;
+  MainGirderModelArea& m = areas().main_girder_model_area;
+  void SetUp() override {
+    auto& gr = areas().girder_grid_area;
+    gr.main_girder_count = 1;
+    gr.cross_line_count = 4;
+    m.first_cross_line.resize(1);
+    m.panel_count.resize(1);
+    m.first_cross_line(1) = 1;
+    m.panel_count(1) = 3;
+    m.girder_section_code.resize(1);
+    m.girder_section_code(1) = 2;
+    m.girder_station.resize(1, 4);
+    m.girder_point_xyz.resize(1, 4, 3);
+    m.web_point_station.resize(1, 4, 4);
+    m.cross_member_kind.resize(1, 4, 2);
+    m.box_rib_class.resize(1, 4);
+    m.box_rib_class.fill(-1);
+    auto& web = areas().alignment_distance_tables.web_point;
+    web.resize(1, 4, 4, 3);
+    for (int k = 1; k <= 4; ++k) {
+      const double x = 10.0 * (k - 1);
+      m.girder_station(1, k) = x;
+      m.girder_point_xyz(1, k, 1) = x;
+      for (int w = 1; w <= 2; ++w) {
+        m.web_point_station(1, k, w) = x;
+        web(1, k, w, 1) = x;
+        web(1, k, w, 2) = w == 1 ? 1.0 : -1.0;
+      }
+    }
+    allocate(bt::cross_rib_count, WorkElement::integer, {1, 4, 2});
+    allocate(bt::cross_rib_position, WorkElement::real, {1, 4, 4, 2, 3});
+    for (int n = 177; n <= 180; ++n) allocate(n, WorkElement::real, {1, 4, 4, 2});
+    allocate(bt::long_rib_size, WorkElement::real, {1, 2, 2, 4});
+    areas().run_control_area.automatic_cross_rib = -1;
+    // Panel 1: real, virtual, real ribs at 2, 5 and 8 m; panel 2: virtual at 3, real at 6;
+    // panel 3: one virtual rib at 5.
+    panel(1, {{2.0, 300.0}, {5.0, 0.0}, {8.0, 300.0}});
+    panel(2, {{3.0, 0.0}, {6.0, 300.0}});
+    panel(3, {{5.0, 0.0}});
+  }
+  // Ribs of panel p on both flanges as (distance from p in m, height in mm); the sub-panel
+  // lengths on both web lines equal the girder-line ones on this straight girder.
+  void panel(std::int32_t p, std::vector<std::pair<double, double>> ribs) {
+    for (std::int32_t f = 1; f <= 2; ++f) {
+      wa(bt::cross_rib_count).integer(1, p, f) = static_cast<std::int32_t>(ribs.size());
+      double before = 0.0;
+      ribs.emplace_back(10.0, 0.0);
+      for (std::int32_t r = 1; r <= static_cast<std::int32_t>(ribs.size()); ++r) {
+        const auto [at, height] = ribs[static_cast<std::size_t>(r - 1)];
+        for (int w = 1; w <= 2; ++w) wa(bt::cross_rib_position).real(1, p, r, f, w) = at - before;
+        wa(bt::cross_rib_position).real(1, p, r, f, 3) = at;
+        wa(height_table).real(1, p, r, f) = height;
+        before = at;
+      }
+      ribs.pop_back();
+    }
+  }
+  // Point 2 without a cross member, with the given virtual-point kind.
+  void open_point_2(std::int32_t kind) {
+    m.cross_member_kind(1, 2, 1) = 2;
+    m.box_rib_class(1, 2) = kind;
+  }
+};
+
+TEST_F(StiffenedFlangeTest, ForwardWalkMergesVirtualRibsAndOpenPoints) {
+  struct Case {
+    std::int32_t point_2_kind;  // -2: cross member at point 2
+    std::int32_t automatic, p, r, f;
+    double length;
+    std::int32_t end_point, end_rib;
+  };
+  const Case cases[] = {
+      {-2, -1, 1, 1, 1, 2.0, 1, 1},  // a real rib ends the first sub-panel
+      {-2, -1, 1, 2, 1, 6.0, 1, 3},  // through the virtual rib at 5 m
+      {-2, 1, 1, 2, 1, 3.0, 1, 2},   // automatic ribs: every rib stiffens
+      {-2, -1, 1, 4, 1, 2.0, 1, 4},  // a cross member at point 2 bounds it
+      {-1, -1, 1, 4, 1, 8.0, 2, 2},  // an open point: on to the real rib of panel 2
+      {2, -1, 1, 4, 1, 2.0, 1, 4},   // "upper rib only" bounds the upper flange
+      {2, -1, 1, 4, 2, 8.0, 2, 2},   // but not the lower one
+      {3, -1, 1, 4, 1, 8.0, 2, 2},   // "lower rib only": the reverse
+      {3, -1, 1, 4, 2, 2.0, 1, 4},
+      {-2, -1, 3, 1, 1, 10.0, 3, 2},  // all ribs virtual: point to point, never past the end
+  };
+  for (const Case& c : cases) {
+    if (c.point_2_kind != -2) open_point_2(c.point_2_kind);
+    else {
+      m.cross_member_kind(1, 2, 1) = 0;
+      m.box_rib_class(1, 2) = -1;
+    }
+    areas().run_control_area.automatic_cross_rib = c.automatic;
+    std::int32_t g = 1, p = c.p, r = c.r, f = c.f, end_point = 0, end_rib = 0;
+    SubPanel rec{};
+    girder_subpanel_forward(g, p, r, f, rec, end_point, end_rib);
+    const std::string where = "from " + std::to_string(c.p) + "/" + std::to_string(c.r) + " flange " +
+                              std::to_string(c.f) + " kind " + std::to_string(c.point_2_kind);
+    for (double v : rec) EXPECT_NEAR(v, c.length, 1e-12) << where;
+    EXPECT_EQ(end_point, c.end_point) << where;
+    EXPECT_EQ(end_rib, c.end_rib) << where;
+  }
+}
+
+TEST_F(StiffenedFlangeTest, BackwardWalkStopsAtTheFirstRealRibOrBoundingPoint) {
+  struct Case {
+    bool open;
+    std::int32_t p;
+    double length;
+    std::int32_t start_point, start_rib;
+  };
+  for (const Case& c : {Case{false, 2, 2.0, 1, 3}, Case{false, 3, 4.0, 2, 2}, Case{false, 1, 0.0, 1, 0},
+                        Case{false, 4, 10.0, 3, 0}}) {
+    std::int32_t g = 1, p = c.p, f = 1, start_point = -1, start_rib = -1;
+    SubPanel rec{1, 1, 1};
+    girder_subpanel_backward(g, p, f, rec, start_point, start_rib);
+    EXPECT_NEAR(rec[2], c.length, 1e-12) << c.p;
+    EXPECT_EQ(start_point, c.start_point) << c.p;
+    EXPECT_EQ(start_rib, c.start_rib) << c.p;
+  }
+  // Panel 2 all virtual and point 2 open: from point 3 back to the real rib at 8 m of panel 1.
+  panel(2, {{3.0, 0.0}, {6.0, 0.0}});
+  open_point_2(-1);
+  std::int32_t g = 1, p = 3, f = 2, start_point = 0, start_rib = 0;
+  SubPanel rec{};
+  girder_subpanel_backward(g, p, f, rec, start_point, start_rib);
+  EXPECT_NEAR(rec[0], 12.0, 1e-12);
+  EXPECT_NEAR(rec[2], 12.0, 1e-12);
+  EXPECT_EQ(start_point, 1);
+  EXPECT_EQ(start_rib, 3);
+}
+
+TEST_F(StiffenedFlangeTest, ValueRangeReachesBothWaysFromTheSubPanel) {
+  struct Case {
+    bool open;
+    std::int32_t p, r;
+    double length, start, end;
+  };
+  for (const Case& c : {Case{false, 1, 3, 6.0, 2.0, 8.0}, Case{false, 1, 2, 6.0, 2.0, 8.0},
+                        Case{false, 2, 1, 6.0, 0.0, 6.0}, Case{true, 2, 1, 8.0, -2.0, 6.0},
+                        Case{true, 2, 2, 8.0, -2.0, 6.0}}) {
+    if (c.open) open_point_2(-1);
+    std::int32_t g = 1, p = c.p, r = c.r, f = 1;
+    SubPanel rec{};
+    double start = 99, end = 99;
+    girder_subpanel_value_range(g, p, r, f, rec, start, end);
+    EXPECT_NEAR(rec[2], c.length, 1e-12) << c.p << "/" << c.r;
+    EXPECT_NEAR(start, c.start, 1e-12) << c.p << "/" << c.r;
+    EXPECT_NEAR(end, c.end, 1e-12) << c.p << "/" << c.r;
+  }
+}
+
+// Section 1 of the girder from station `from` on point 1 to 15 m on point 2.
+void one_section(MainGirderModelArea& m, double from) {
+  m.section_cross_line.resize(1, 1, 2);
+  m.section_station.resize(1, 1, 2, 2);
+  m.section_cross_line(1, 1, 1) = 1;
+  m.section_cross_line(1, 1, 2) = 2;
+  for (int w = 1; w <= 2; ++w) {
+    m.section_station(1, 1, w, 1) = from;
+    m.section_station(1, 1, w, 2) = 15.0;
+  }
+}
+
+// b = 2000, t = 20 mm, three flat ribs (n = 4), a = 5 m, SM400 (l = 12.8, k = 28, t0 = 17.86):
+// a 200 x 20 rib has I_l = 5.333e7, delta = 0.1, gamma_l = 36.67, alpha0 = 3.486 >= alpha = 2.5,
+// but needs gamma = 98.5 with the transverse rib of 325 mm; 10 mm steps reach 290 x 23 (the
+// thickness h / 12.8 = 22.66 rounded up).
+struct Design {
+  double f = 1.0;
+  std::int32_t g = 1, s = 1, flange = 1, length = 5;
+  SubPanel rec{5.0, 5.0, 5.0};
+  std::int32_t start_rib = 1, start_point = 1, end_rib = 3, end_point = 1;
+  double b = 2000, alt = 0, t = 20;
+  std::int32_t ribs = 3;
+  void run() { box_flange_rib_design(f, g, s, flange, "SM400", length, rec, start_rib, start_point, end_rib, end_point, b, alt, t, ribs); }
+};
+
+TEST_F(StiffenedFlangeTest, RibDesignOfTheWorkedFlange) {
+  auto& rc = areas().run_control_area;
+  for (bool automatic_cross : {true, false}) {
+    for (double from : {0.0, 3.0}) {
+      SCOPED_TRACE(std::to_string(automatic_cross) + " from " + std::to_string(from));
+      one_section(m, from);
+      for (int n = 177; n <= 180; ++n) for (double& v : wa(n).reals) v = 0.0;
+      panel(1, {{2.0, 0.0}, {5.0, 0.0}, {8.0, 0.0}});
+      wa(bt::long_rib_size).real(1, 1, 1, 1) = 200;
+      wa(bt::long_rib_size).real(1, 1, 1, 3) = 20;
+      rc.l_rib_dimensions_automatic = 1;
+      rc.automatic_cross_rib = automatic_cross ? 1 : -1;
+      Design d;
+      d.run();
+      // Without a transverse rib (input height 0) the ribs follow the unstiffened rule and
+      // grow to 600 x 47.
+      EXPECT_EQ(wa(bt::long_rib_size).real(1, 1, 1, 1), automatic_cross ? 290 : 600);
+      EXPECT_EQ(wa(bt::long_rib_size).real(1, 1, 1, 3), automatic_cross ? 23 : 47);
+      // The designed transverse rib goes to the ribs inside the section only.
+      const double start_br = wa(height_table).real(1, 1, 1, 1), end_br = wa(height_table).real(1, 1, 3, 1);
+      EXPECT_EQ(end_br, automatic_cross ? 325.0 : 0.0);
+      EXPECT_EQ(start_br, automatic_cross && from < 2.0 ? 325.0 : 0.0);
+      EXPECT_EQ(wa(178).real(1, 1, 3, 1), automatic_cross ? 9.0 : 0.0);
+      EXPECT_EQ(wa(height_table).real(1, 1, 2, 1), 0.0);  // a rib between them is not the caller's
+    }
+  }
+}
+
+TEST_F(StiffenedFlangeTest, RibDesignWithoutAutomaticSizingChangesNothing) {
+  one_section(m, 0.0);
+  auto& rc = areas().run_control_area;
+  rc.l_rib_dimensions_automatic = 0;
+  rc.automatic_cross_rib = -1;
+  wa(bt::long_rib_size).real(1, 1, 1, 1) = 140;
+  wa(bt::long_rib_size).real(1, 1, 1, 3) = 14;
+  Design d;
+  d.run();
+  EXPECT_EQ(wa(bt::long_rib_size).real(1, 1, 1, 1), 140);
+  EXPECT_EQ(wa(bt::long_rib_size).real(1, 1, 1, 3), 14);
+  EXPECT_EQ(wa(height_table).real(1, 1, 1, 1), 300);
+}
+
+TEST_F(StiffenedFlangeTest, LeastTransverseRibSizesInsideTheSection) {
+  one_section(m, 3.0);
+  wa(bt::long_rib_size).real(1, 1, 2, 1) = 180;  // lower flange ribs: least height 180 + 25 + 100
+  for (int r = 1; r <= 3; ++r) {
+    wa(height_table).real(1, 1, r, 2) = r == 3 ? 400 : 100;
+    wa(178).real(1, 1, r, 2) = 12;
+    wa(179).real(1, 1, r, 2) = 150;
+    wa(180).real(1, 1, r, 2) = 8;
+  }
+  std::int32_t g = 1, s = 1, f = 2, start_rib = 1, start_point = 1, end_rib = 3, end_point = 1;
+  box_transverse_rib_min_sizes(g, s, f, start_rib, start_point, end_rib, end_point);
+  // Rib 1 at 2 m lies before the section's start at 3 m: kept.
+  EXPECT_EQ(wa(height_table).real(1, 1, 1, 2), 100);
+  EXPECT_EQ(wa(179).real(1, 1, 1, 2), 150);
+  // Rib 3 at 8 m: each size raised to its least value, larger ones kept.
+  EXPECT_EQ(wa(height_table).real(1, 1, 3, 2), 400);
+  EXPECT_EQ(wa(178).real(1, 1, 3, 2), 12);
+  EXPECT_EQ(wa(179).real(1, 1, 3, 2), 200);
+  EXPECT_EQ(wa(180).real(1, 1, 3, 2), 10);
+  start_rib = 2;
+  box_transverse_rib_min_sizes(g, s, f, start_rib, start_point, end_rib, end_point);
+  EXPECT_EQ(wa(height_table).real(1, 1, 2, 2), 305);
+}
+
+}  // namespace
+}  // namespace kavo::section
