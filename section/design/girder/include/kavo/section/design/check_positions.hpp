@@ -98,3 +98,45 @@ std::vector<std::string> sec_block_lines(const SectionBlock& block, std::int32_t
 void write_sec_block(const SectionBlock& block, const std::function<void(const std::string&)>* put_line);
 
 }  // namespace kavo::section
+
+namespace kavo::section {
+
+// What the section design decided for one section of one girder, as the position assembly reads
+// it. Flange f, entry i and case c are 1-based as in the design tables; position codes: -1 start,
+// -2 end, -3 bending-extreme point, > 0 girder point (cross line), anything else none.
+struct PositionAssemblyInput {
+  bool composite_run = false, box_girder = false;
+  bool run_scope_override = false;  // the run checks only the first sections or the joints
+  std::int32_t deciding_position[2]{}, deciding_case[2]{};          // [f - 1]
+  std::int32_t combined_position[2][2]{}, combined_case[2][2]{};    // [f - 1][i - 1]
+  std::int32_t shear_position[2]{}, shear_case[2]{};                // [i - 1]
+  // My of force-table columns 1 (maximum) and 2 (minimum) at the section start [0] and end [1],
+  // with the sign the force table stores.
+  double boundary_my[2][2]{};
+  std::function<double(std::int32_t slot, std::int32_t edge, std::int32_t case_no)> section_combined;
+  std::function<double(std::int32_t point, std::int32_t edge, std::int32_t case_no)> point_combined;
+  std::function<std::array<double, 2>(std::int32_t point)> point_my;  // columns 1, 2, table sign
+  std::function<std::string(std::int32_t line)> line_name;            // cp932
+};
+
+struct PositionAssembly {
+  // [e][k], e = 1..2, k = 1..20 (index 0 unused).
+  std::int32_t ref[3][21]{};
+  std::int32_t case_code[3][21]{};  // [f][k]
+  std::string name[3][21], items[3][21];
+  struct Row {
+    std::int32_t slot = 0, case_no = 0, upper_code = 0, lower_code = 0;
+    std::string position_name, items;  // items shortened (mode 1)
+  };
+  std::vector<Row> rows;
+};
+
+// Mode 1: the positions where the section's plates were decided, and the rows in listing order
+// (start, bending-extreme point, cross lines, end) with their case codes and item lists.
+PositionAssembly assemble_decided_positions(const PositionAssemblyInput& in);
+
+// Mode 3: one panel point (cross line) at slot 4. The run-scope override is not applied: it
+// would make slot-1 rows that read joint tables a panel point has none of.
+PositionAssembly assemble_panel_point(const PositionAssemblyInput& in, std::int32_t line);
+
+}  // namespace kavo::section
