@@ -240,3 +240,55 @@ TEST(CheckPositions, BlockIsWrittenOnlyToAnOpenListing) {
 
 }  // namespace
 }  // namespace kavo::section
+
+namespace kavo::section {
+namespace {
+
+// The sample's G1 SEC4 at both ends, allowables 210 (compression) and 210 (tension).
+ResistingMomentInput sample_resisting() {
+  ResistingMomentInput in;
+  for (int i = 0; i < 2; ++i) {
+    in.a1[i] = 200.0;
+    in.a2[i] = 210.0;
+    in.a3[i] = 210.0;
+    in.a4[i] = 190.0;
+    in.end_iy_m4[i] = 0.0528234;
+    in.end_edge_m[i][0] = 1.275388;
+    in.end_edge_m[i][1] = 1.091612;
+  }
+  return in;
+}
+
+TEST(CheckPositions, ResistingMomentTableSignsAndDecidingPoint) {
+  ResistingMomentInput in = sample_resisting();
+  in.deciding_position[0] = -1;  // upper flange decided at the start, case 1
+  in.deciding_case[0] = 1;
+  in.deciding_position[1] = -3;  // lower flange at the bending-extreme point, case 2
+  in.deciding_case[1] = 2;
+  in.deciding_point = [](std::int32_t f, std::int32_t c) {
+    EXPECT_EQ(f, 2);
+    EXPECT_EQ(c, 2);
+    return ResistingMomentInput::PointValues{180.0, 0.05, 1.0, 12.5};
+  };
+  const ResistingMomentTable t = resisting_moment_table(in);
+  EXPECT_NEAR(t[1][1][1], -8697.678, 0.01);                              // upper, maximum: -A3
+  EXPECT_NEAR(t[1][1][2], 200.0 * 0.0528234 / 1.275388 * 1000, 1e-6);    // upper, minimum: +A1
+  EXPECT_NEAR(t[2][2][1], 10161.957, 0.01);                              // lower, maximum: +A2
+  EXPECT_NEAR(t[2][2][2], -190.0 * 0.0528234 / 1.091612 * 1000, 1e-6);   // lower, minimum: -A4
+  // Decided at the start: item 3 repeats item 1 and the distance is 0.
+  EXPECT_EQ(t[3][1][1], t[1][1][1]);
+  EXPECT_EQ(t[4][1][1], 0.0);
+  // Decided inside the section in case 2 (compression in the lower flange): -180 x 0.05 / 1.
+  EXPECT_NEAR(t[3][2][2], -9000.0, 1e-9);
+  EXPECT_EQ(t[4][2][2], 12.5);
+  EXPECT_EQ(t[3][2][1], t[1][2][1]);  // the other case is not the deciding one
+
+  in.composite_run = true;
+  const ResistingMomentTable z = resisting_moment_table(in);
+  for (int i = 1; i <= 3; ++i)
+    for (int f = 1; f <= 2; ++f)
+      for (int c = 1; c <= 2; ++c) EXPECT_EQ(z[i][f][c], 0.0);
+}
+
+}  // namespace
+}  // namespace kavo::section

@@ -140,3 +140,29 @@ PositionAssembly assemble_decided_positions(const PositionAssemblyInput& in);
 PositionAssembly assemble_panel_point(const PositionAssemblyInput& in, std::int32_t line);
 
 }  // namespace kavo::section
+
+namespace kavo::section {
+
+// Inputs of the resisting-moment table of one section. Ends i = 1 (start), 2 (end). A1 upper
+// flange under the minimum case, A2 lower under the maximum, A3 upper under the maximum, A4
+// lower under the minimum, N/mm2.
+struct ResistingMomentInput {
+  bool composite_run = false;
+  double a1[2]{}, a2[2]{}, a3[2]{}, a4[2]{};
+  double end_iy_m4[2]{};
+  double end_edge_m[2][2]{};  // [i - 1][flange - 1]
+  std::int32_t deciding_position[2]{}, deciding_case[2]{};  // [flange - 1]
+  // At the deciding point of a flange in a case: allowable (N/mm2), Iy (m4), edge distance (m)
+  // and distance from the section start (m). Read only when the point is not a section end.
+  struct PointValues {
+    double allowable_nmm2 = 0, iy_m4 = 0, edge_m = 0, distance_m = 0;
+  };
+  std::function<PointValues(std::int32_t flange, std::int32_t case_no)> deciding_point;
+};
+
+// ResistingMomentTable[item][flange][case] (items 1 start, 2 end, 3 deciding point, kN m; item
+// 4 the deciding point's distance from the start, m). Index 0 unused.
+using ResistingMomentTable = std::array<std::array<std::array<double, 3>, 3>, 5>;
+ResistingMomentTable resisting_moment_table(const ResistingMomentInput& in);
+
+}  // namespace kavo::section
