@@ -12,6 +12,7 @@
 #include "kavo/materials/grades.hpp"
 #include "kavo/section/input/alignment.hpp"
 #include "kavo/section/input/box_blocks.hpp"
+#include "kavo/section/input/box_geometry.hpp"
 #include "kavo/section/input/cbd_blocks.hpp"
 #include "kavo/section/input/comp_blocks.hpp"
 #include "kavo/section/input/ctrl_control_blocks.hpp"
@@ -134,7 +135,12 @@ DrvServices built_services() {
     auto& a = areas();
     SplicePointServices services;
     services.divide_girders = NotBuilt{"sect_divide_girders", "最大長による主桁の自動分割"};
-    services.spline_line_cut = NotBuilt{"girder_spline_line_cut", "腹板線と横桁線の交点計算"};
+    services.spline_line_cut = [](std::int32_t web, std::int32_t girder, std::int32_t panel, double offset) {
+      double d = 0.0;
+      std::int32_t code = 0;
+      girder_spline_line_cut(web, girder, panel, offset, d, code);
+      return d;
+    };
     const SectionBlockReaders readers = secblk_section_block_readers(services);
     std::string listing(trim_right(a.run_file_names_area.check_listing_path));
     stop_on(zoz_read_section_blocks(listing, a.design_driver_area.warning_prompt_enabled,
@@ -212,7 +218,12 @@ DrvServices built_services() {
     built_services().girder_build_splines(1);
     zoz_read_rib_counts();
   };
-  s.girder_spline_line_cut = NotBuilt{"girder_spline_line_cut", "腹板線と横桁線の交点計算"};
+  s.girder_spline_line_cut = [](int side, int girder, int cross_line) {
+    std::int32_t w = side, g = girder, p = cross_line, code = 0;
+    double s0 = 0.0, d = 0.0;
+    girder_spline_line_cut(w, g, p, s0, d, code);
+    return d;
+  };
   s.zoz_read_box_girder_blocks = [](Counter& e, Counter& w) { zoz_read_box_girder_blocks(e, w); };
   s.girder_build_splines = [](int code) {
     std::int32_t mode = code;

@@ -7,6 +7,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/curve_splines.hpp"
 #include "kavo/section/design/drv_services.hpp"
+#include "kavo/section/input/box_geometry.hpp"
 
 namespace kavo::section {
 
@@ -95,9 +96,17 @@ void girder_eval_spline(std::int32_t& g_in, std::int32_t& q, std::int32_t& r, st
     if (on_web) {
       b = r + 2;
       P = station(e + 1, b) - station(e, b);
-      if (a.run_control_area.yes_box_h_dis_90 == 1 && (zS > 9.99e-7 || zE > 9.99e-7))
-        // Zones measured square to the girder line need the cut of the web line.
-        drv_stage_not_built("girder_spline_line_cut", "腹板線と横桁線の交点計算");
+      if (a.run_control_area.yes_box_h_dis_90 == 1) {
+        // Zones measured square to the girder line start and end where its normals cut the web.
+        auto cut = [&](std::int32_t p) {
+          std::int32_t bb = b, gg = g, pp = p, code = 0;
+          double zero = 0.0, u = 0.0;
+          girder_spline_line_cut(bb, gg, pp, zero, u, code);
+          return u;
+        };
+        if (zS > 9.99e-7) u1 = cut(e);
+        if (zE > 9.99e-7) u2 = cut(e + 1);
+      }
     }
     double shift = 0.0;
     if (zS > 9.99e-7) {

@@ -8,6 +8,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/curve_splines.hpp"
 #include "kavo/section/design/drv_services.hpp"
+#include "kavo/section/input/box_geometry.hpp"
 
 namespace kavo::section {
 namespace {
@@ -224,17 +225,24 @@ void level_curves(std::int32_t g, std::int32_t F, std::int32_t L) {
           Piece wp;
           for (std::int32_t p = s; p <= e; ++p) wp.add(Sb(p), level(p));
           if (q == 4) {
-            if (a.run_control_area.yes_box_h_dis_90 == 1 &&
-                (std::fabs(zS) > zone_eps || std::fabs(zE) > zone_eps))
-              drv_stage_not_built("girder_spline_line_cut", "腹板線と横桁線の交点計算");
+            // Zones square to the girder line start and end where its normals cut the web line.
+            const bool square = a.run_control_area.yes_box_h_dis_90 == 1;
+            auto cut = [&](std::int32_t p) {
+              std::int32_t bb = b, gg = g, pp = p, code = 0;
+              double zero = 0.0, u = 0.0;
+              girder_spline_line_cut(bb, gg, pp, zero, u, code);
+              return u;
+            };
             if (std::fabs(zS) > zone_eps) {
-              wp.x.front() = Sb(s) + std::fabs(zS);
-              if (zS < 0) wp.y.front() += box_top_at(s, w, std::fabs(zS)) - box_top_at(s, w, 0.0);
+              const double shift = std::fabs(zS) + (square ? cut(s) : 0.0);
+              wp.x.front() = Sb(s) + shift;
+              if (zS < 0) wp.y.front() += box_top_at(s, w, shift) - box_top_at(s, w, 0.0);
             }
             if (std::fabs(zE) > zone_eps) {
               const double P = Sb(e) - Sb(e - 1);
-              wp.x.back() = Sb(e) - std::fabs(zE);
-              if (zE < 0) wp.y.back() += box_top_at(e - 1, w, P - std::fabs(zE)) - box_top_at(e - 1, w, P);
+              const double shift = std::fabs(zE) - (square ? cut(e) : 0.0);
+              wp.x.back() = Sb(e) - shift;
+              if (zE < 0) wp.y.back() += box_top_at(e - 1, w, P - shift) - box_top_at(e - 1, w, P);
             }
           }
           wp.fit([&](int i, double A, double B, double C, double D) {

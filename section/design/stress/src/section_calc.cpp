@@ -367,8 +367,8 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
     return bad_place("girder " + std::to_string(a.girder));
   if (a.kind == position_allowables) return allowables_only(a);
   if (box_girder_kind(a.girder)) {
-    // The box make-up needs the web-line cuts and the flange sub-panels of the transverse ribs.
-    if (a.kind == position_check_point || a.kind == position_sub_panel) return not_built("girder_spline_line_cut");
+    // The box make-up (web-line cuts, then plates by sub-panel) waits for the flange sub-panels
+    // of the transverse ribs.
     return not_built("girder_subpanel_stiffener_values");
   }
   // The section pages of the report are the box kernel's; a plate girder has none yet.
