@@ -223,5 +223,45 @@ TEST_F(SplineCutTest, NormalParallelToTheWebKeepsTheDistance) {
   }
 }
 
+
+// Panel 2 of a straight girder 12 m per panel; the points of web 1 stand 0.4 m ahead of the
+// normals at the girder points, so boundaries of web 1 lie 0.4 m further from the normal.
+TEST_F(SplineCutTest, StiffenerBoundariesMatchedAcrossTheWebs) {
+  build(straight(0, 0, 0, 12.0), straight(0.4, 1.5, 0, 12.0), straight(0, -1.5, 0, 12.0));
+  std::int32_t g = 1, p = 2, zero_code = 0;
+  double d = 0.0, zero = 0.0;
+  std::int32_t w = 1;
+  girder_spline_line_cut(w, g, p, zero, d, zero_code);
+  ASSERT_NEAR(d, -0.4, 1e-9);
+  m.vstiff_count.resize(1, points, 2);
+  m.vstiff_spacing.resize(1, points, 8, 2);
+  auto pieces = [&](std::int32_t panel, std::int32_t web, std::vector<double> v) {
+    m.vstiff_count(1, panel, web) = static_cast<std::int32_t>(v.size()) - 1;
+    for (std::size_t k = 0; k < v.size(); ++k) m.vstiff_spacing(1, panel, static_cast<std::int32_t>(k) + 1, web) = v[k];
+  };
+  for (std::int32_t panel : {1, 2}) {
+    pieces(panel, 1, {3, 3, 3, 3});
+    pieces(panel, 2, {4, 4, 4});
+  }
+  struct Case {
+    std::int32_t f, n, expected;
+  };
+  // f 1: boundary n of web 1 at 3n + 0.4 against 4, 8, 12 on web 2; f 2: 4n against 3.4, 6.4, ...
+  const Case cases[] = {{1, 1, 1}, {1, 2, 2}, {1, 3, 2}, {1, 4, 3}, {1, 9, 3},
+                        {2, 0, 0}, {2, 2, 3}, {2, 3, 4}};
+  for (const Case& c : cases) {
+    std::int32_t f = c.f, n = c.n;
+    EXPECT_EQ(girder_spline_cut_values(g, p, f, n), c.expected) << "f " << c.f << " n " << c.n;
+  }
+  // The first boundary of the other web far past: the panel before, except at the first point.
+  for (std::int32_t panel : {1, 2}) pieces(panel, 2, {14, 2});
+  std::int32_t f = 1, n = 2, first = 1;
+  EXPECT_EQ(girder_spline_cut_values(g, p, f, n), 0);
+  EXPECT_EQ(girder_spline_cut_values(g, first, f, n), 1);
+  // No stiffeners on the other web: one piece.
+  pieces(2, 2, {12});
+  EXPECT_EQ(girder_spline_cut_values(g, p, f, n), 1);
+}
+
 }  // namespace
 }  // namespace kavo::section
