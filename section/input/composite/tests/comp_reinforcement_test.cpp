@@ -193,9 +193,17 @@ class ForceTest : public CompTest {
   double shear(int g, int k, int c, int s) { return wa(328).real(g, k, c, s); }
 };
 
-// A file without block 337 brings back the iteration settings and the default line (whose
-// two tolerances read 5 while the values in memory are 1.0).
+// A file without block 337 brings back the iteration settings and the default line, and the
+// default line, written back and read again, gives the same settings (1 % tolerances).
 TEST_F(ForceTest, MissingBlockResetsTheIterationSettings) {
+  const auto expect_defaults = [&] {
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(comp.iteration_limit, 20);
+    EXPECT_DOUBLE_EQ(comp.tolerance_percent, 1.0);
+    EXPECT_DOUBLE_EQ(comp.moment_minimum, 10.0);
+    EXPECT_DOUBLE_EQ(comp.shear_tolerance_percent, 1.0);
+    EXPECT_DOUBLE_EQ(comp.shear_minimum, 1.0);
+  };
   comp.assumed_force_mode = 0;
   comp.iteration_limit = 7;
   comp.tolerance_percent = comp.shear_tolerance_percent = 7.0;
@@ -203,26 +211,14 @@ TEST_F(ForceTest, MissingBlockResetsTheIterationSettings) {
   comp.assumed_force_auto_line = "OLD";
   load("[SEC_CONTROL]\n[END]\n");
   zoz_read_sec_slab_creep_etc_force(errors, warnings);
-  EXPECT_EQ(errors, 0);
   EXPECT_EQ(comp.assumed_force_mode, 1);
-  EXPECT_EQ(comp.iteration_limit, 20);
-  EXPECT_DOUBLE_EQ(comp.tolerance_percent, 1.0);
-  EXPECT_DOUBLE_EQ(comp.moment_minimum, 10.0);
-  EXPECT_DOUBLE_EQ(comp.shear_tolerance_percent, 1.0);
-  EXPECT_DOUBLE_EQ(comp.shear_minimum, 1.0);
-  EXPECT_EQ(utf(std::string(trim_right(comp.assumed_force_auto_line.view()))),
-            "  自動計算 YES      20    1      10       1       1");
-  // The default row, written back and read again, gives the settings the run used.
+  expect_defaults();
   const std::string row = utf(std::string(trim_right(comp.assumed_force_auto_line.view())));
+  EXPECT_EQ(row, "  自動計算 YES      20    1      10       1       1");
   comp.tolerance_percent = comp.shear_tolerance_percent = 7.0;
   load("[SEC_SLAB_CREEP_ETC_FORCE] 337\n" + row + "\n[END]\n");
   zoz_read_sec_slab_creep_etc_force(errors, warnings);
-  EXPECT_EQ(errors, 0);
-  EXPECT_EQ(comp.iteration_limit, 20);
-  EXPECT_DOUBLE_EQ(comp.tolerance_percent, 1.0);
-  EXPECT_DOUBLE_EQ(comp.moment_minimum, 10.0);
-  EXPECT_DOUBLE_EQ(comp.shear_tolerance_percent, 1.0);
-  EXPECT_DOUBLE_EQ(comp.shear_minimum, 1.0);
+  expect_defaults();
 }
 
 TEST_F(ForceTest, RowsOfEightAndTenWordsWithPairs) {
