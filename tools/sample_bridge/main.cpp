@@ -24,8 +24,8 @@ void write(const std::filesystem::path& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-void summary(const sb::BridgeSpec& reader_spec, const sb::BridgeDesign& d) {
-  std::printf("%s: %d iterations\n", reader_spec.file_stem.c_str(), d.iterations);
+void summary(const sb::BridgeLayout& layout, const sb::BridgeDesign& d) {
+  std::printf("%s: %d iterations\n", layout.file_stem.c_str(), d.iterations);
   for (std::size_t g = 0; g < d.girders.size(); ++g) {
     const sb::GirderDesign& gd = d.girders[g];
     std::printf("  %s  slab %.2f haunch %.2f pavement %.2f barriers %.2f  p1 %.2f p2 %.2f kN/m (live width %.3f m)\n",
@@ -45,7 +45,7 @@ void summary(const sb::BridgeSpec& reader_spec, const sb::BridgeDesign& d) {
     for (std::size_t s = 0; s < gd.sections.size(); ++s) {
       const sb::SectionPlates& p = gd.sections[s];
       std::printf("    SEC%-3zu U %dx%d %-6s  W %dx%d %-6s  L %dx%d %s\n", s + 1, p.upper_width, p.upper_thickness,
-                  p.upper_grade.c_str(), static_cast<int>(reader_spec.web_depth_mm), p.web_thickness, p.web_grade.c_str(),
+                  p.upper_grade.c_str(), static_cast<int>(layout.web_depth_mm), p.web_thickness, p.web_grade.c_str(),
                   p.lower_width, p.lower_thickness, p.lower_grade.c_str());
     }
   }
@@ -71,17 +71,17 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path root = argv[argc - 1];
     if (spans > 0) {
-      const sb::BridgeSpec spec = sb::continuous_spec(spans);
-      const sb::BridgeDesign d = sb::design_bridge(spec);
-      write(root / (spec.file_stem + ".ZOZ"), sb::section_data_file(spec, d));
-      summary(spec, d);
+      const sb::BridgeLayout layout = sb::continuous_layout(spans);
+      const sb::BridgeDesign d = sb::design_bridge(layout);
+      write(root / (layout.file_stem + ".ZOZ"), sb::section_data_file(layout, d));
+      summary(layout, d);
       return 0;
     }
-    const sb::BridgeSpec three = sb::three_span_spec();
+    const sb::BridgeLayout three = sb::three_span_layout();
     const sb::BridgeDesign d3 = sb::design_bridge(three);
     write(root / "three_span" / (three.file_stem + ".ZOZ"), sb::section_data_file(three, d3));
     summary(three, d3);
-    const sb::BridgeSpec two = sb::two_girder_fixture_spec();
+    const sb::BridgeLayout two = sb::two_girder_fixture_layout();
     const sb::BridgeDesign d2 = sb::design_bridge(two);
     write(root / "fixtures" / (two.file_stem + ".ZOZ"), sb::section_data_file(two, d2));
     summary(two, d2);

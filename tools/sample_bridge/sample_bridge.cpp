@@ -22,14 +22,14 @@ constexpr const char* kSm490y = "SM490Y";
 
 // ---- geometry --------------------------------------------------------------------------------
 
-double deck_width(const BridgeSpec& s) { return s.roadway_m + 2 * s.barrier_width_m; }
+double deck_width(const BridgeLayout& s) { return s.roadway_m + 2 * s.barrier_width_m; }
 
-double girder_position(const BridgeSpec& s, int g) {
+double girder_position(const BridgeLayout& s, int g) {
   double overhang = (deck_width(s) - (s.girder_count - 1) * s.girder_spacing_m) / 2;
   return overhang + g * s.girder_spacing_m;
 }
 
-std::vector<double> stations(const BridgeSpec& s) {
+std::vector<double> stations(const BridgeLayout& s) {
   std::vector<double> x{0.0};
   for (double span : s.spans_m) {
     int n = static_cast<int>(std::lround(span / s.panel_m));
@@ -38,13 +38,13 @@ std::vector<double> stations(const BridgeSpec& s) {
   return x;
 }
 
-std::vector<int> support_lines(const BridgeSpec& s) {
+std::vector<int> support_lines(const BridgeLayout& s) {
   std::vector<int> sup{0};
   for (double span : s.spans_m) sup.push_back(sup.back() + static_cast<int>(std::lround(span / s.panel_m)));
   return sup;
 }
 
-double splice_station(const BridgeSpec& s, const SplicePoint& p) {
+double splice_station(const BridgeLayout& s, const SplicePoint& p) {
   double a = s.panel_m / (s.vstiff_per_panel + 1);
   return p.cross_line * s.panel_m + (p.stiffener + 0.5) * a;
 }
@@ -111,11 +111,11 @@ struct Check {
   double web_edge_stress = 0;
 };
 
-Check check_section(const BridgeSpec& reader_spec, const SectionPlates& p, const Envelope& e) {
-  const double h = reader_spec.web_depth_mm;
+Check check_section(const BridgeLayout& layout, const SectionPlates& p, const Envelope& e) {
+  const double h = layout.web_depth_mm;
   const Props pr = properties(h, p);
   const double mpos = std::max(e.moment_max, 0.0) * 1e6, mneg = std::max(-e.moment_min, 0.0) * 1e6;
-  const double fixed_mm = reader_spec.panel_m * 1000;
+  const double fixed_mm = layout.panel_m * 1000;
   Check c;
   // Upper flange: compressed under sagging (held by the deck slab through its anchors),
   // tensioned under hogging.
@@ -142,17 +142,17 @@ Check check_section(const BridgeSpec& reader_spec, const SectionPlates& p, const
   const double sa = basic_allowable(p.web_grade, p.web_thickness);
   const double ta = shear_allowable(p.web_grade, p.web_thickness);
   double buckling = 0;
-  m::mat_web_panel_buckling_ratio(buckling, reader_spec.panel_m * 1000 / (reader_spec.vstiff_per_panel + 1), h, p.web_thickness,
-                                  c.web_edge_stress, tau, reader_spec.hstiff_rows);
+  m::mat_web_panel_buckling_ratio(buckling, layout.panel_m * 1000 / (layout.vstiff_per_panel + 1), h, p.web_thickness,
+                                  c.web_edge_stress, tau, layout.hstiff_rows);
   const double combined = std::pow(c.web_edge_stress / sa, 2) + std::pow(tau / ta, 2);
   c.web = std::max({c.web_edge_stress / sa, tau / ta, combined / 1.2, buckling});
   return c;
 }
 
-int web_minimum(const BridgeSpec& reader_spec, const std::string& grade) {
+int web_minimum(const BridgeLayout& layout, const std::string& grade) {
   int t = 9;
   double sigma = 0, limit = 0;
-  m::mat_web_depth_ratio_limit(0, t, grade, reader_spec.web_depth_mm / 1000, 0, sigma, reader_spec.hstiff_rows, limit);
+  m::mat_web_depth_ratio_limit(0, t, grade, layout.web_depth_mm / 1000, 0, sigma, layout.hstiff_rows, limit);
   return std::max(t, 9);
 }
 
@@ -169,14 +169,14 @@ int flange_minimum(int width, int tw, const std::string& grade) {
 // passes the SM400 allowable go over to SM490Y (and start again from their least thickness
 // in that grade) when `grades_free`; otherwise the grades stay. False when a plate would pass
 // 40 mm (flanges) or 25 mm (web).
-bool thicken(const BridgeSpec& reader_spec, const Envelope& e, bool grades_free, SectionPlates& p) {
+bool thicken(const BridgeLayout& layout, const Envelope& e, bool grades_free, SectionPlates& p) {
   for (int step = 0; step < 600; ++step) {
-    Check c = check_section(reader_spec, p, e);
+    Check c = check_section(layout, p, e);
     const bool flanges_pass = c.upper <= 1 && c.lower <= 1;
     if (grades_free && flanges_pass && p.web_grade == kSm400 &&
         c.web_edge_stress > basic_allowable(kSm400, p.web_thickness)) {
       p.web_grade = kSm490y;
-      p.web_thickness = std::max(p.web_thickness, web_minimum(reader_spec, kSm490y));
+      p.web_thickness = std::max(p.web_thickness, web_minimum(layout, kSm490y));
       continue;
     }
     if (flanges_pass && c.web <= 1) return true;
@@ -194,8 +194,8 @@ bool thicken(const BridgeSpec& reader_spec, const Envelope& e, bool grades_free,
       ++a.web_thickness;
       ++b.upper_thickness;
       ++b.lower_thickness;
-      const double gain_a = (c.web - check_section(reader_spec, a, e).web) / reader_spec.web_depth_mm;
-      const double gain_b = (c.web - check_section(reader_spec, b, e).web) / (p.upper_width + p.lower_width);
+      const double gain_a = (c.web - check_section(layout, a, e).web) / layout.web_depth_mm;
+      const double gain_b = (c.web - check_section(layout, b, e).web) / (p.upper_width + p.lower_width);
       p = (gain_b > gain_a && b.upper_thickness <= 40 && b.lower_thickness <= 40) ? b : a;
     }
     if (grades_free && p.upper_grade == kSm400 && p.upper_thickness > 24) {
@@ -212,15 +212,15 @@ bool thicken(const BridgeSpec& reader_spec, const Envelope& e, bool grades_free,
 }
 
 // Plates of one section for given flange widths, from the least thicknesses in SM400.
-bool size_section(const BridgeSpec& reader_spec, int bu, int bl, const Envelope& e, SectionPlates& out) {
+bool size_section(const BridgeLayout& layout, int bu, int bl, const Envelope& e, SectionPlates& out) {
   SectionPlates p;
   p.upper_width = bu;
   p.lower_width = bl;
   p.upper_grade = p.lower_grade = p.web_grade = kSm400;
-  p.web_thickness = web_minimum(reader_spec, p.web_grade);
+  p.web_thickness = web_minimum(layout, p.web_grade);
   p.upper_thickness = flange_minimum(bu, p.web_thickness, p.upper_grade);
   p.lower_thickness = flange_minimum(bl, p.web_thickness, p.lower_grade);
-  if (!thicken(reader_spec, e, true, p)) return false;
+  if (!thicken(layout, e, true, p)) return false;
   out = p;
   return true;
 }
@@ -243,7 +243,7 @@ void to_physical(const Array3<double>& f, int c, int e, std::array<double, 4>& o
   out[3] = f(c, e, 3);
 }
 
-ElementCases analyse_girder(const BridgeSpec& reader_spec, const std::vector<double>& x, const std::vector<int>& sup,
+ElementCases analyse_girder(const BridgeLayout& layout, const std::vector<double>& x, const std::vector<int>& sup,
                             const std::vector<std::string>& names, const std::vector<double>& inertia_m4,
                             const std::vector<double>& pre_dead, const std::vector<double>& post_dead, double p1,
                             double p2) {
@@ -252,7 +252,7 @@ ElementCases analyse_girder(const BridgeSpec& reader_spec, const std::vector<dou
   out.values.resize(nm);
   auto base_model = [&](m::BeamModel& model, int ncase) {
     model.allocate(nm, ncase);
-    model.E = reader_spec.elastic_modulus_kn_m2;
+    model.E = layout.elastic_modulus_kn_m2;
     for (int e = 1; e <= nm; ++e) {
       model.L(e) = x[e] - x[e - 1];
       model.I(e) = inertia_m4[e - 1];
@@ -334,9 +334,9 @@ double round3(double v) {
 
 std::string girder_name(int g) { return "G" + std::to_string(g + 1); }
 
-std::vector<std::string> cross_line_names(const BridgeSpec& reader_spec) {
-  const std::vector<double> x = stations(reader_spec);
-  const std::vector<int> sup = support_lines(reader_spec);
+std::vector<std::string> cross_line_names(const BridgeLayout& layout) {
+  const std::vector<double> x = stations(layout);
+  const std::vector<int> sup = support_lines(layout);
   std::vector<std::string> names(x.size());
   for (std::size_t k = 0; k < x.size(); ++k) {
     names[k] = (k < 10 ? "C0" : "C") + std::to_string(k);
@@ -347,10 +347,10 @@ std::vector<std::string> cross_line_names(const BridgeSpec& reader_spec) {
   return names;
 }
 
-double lever_share(const BridgeSpec& reader_spec, int g, double t) {
-  const int n = reader_spec.girder_count;
-  const double s = reader_spec.girder_spacing_m;
-  const double t0 = girder_position(reader_spec, 0), tn = girder_position(reader_spec, n - 1);
+double lever_share(const BridgeLayout& layout, int g, double t) {
+  const int n = layout.girder_count;
+  const double s = layout.girder_spacing_m;
+  const double t0 = girder_position(layout, 0), tn = girder_position(layout, n - 1);
   if (n == 1) return 1.0;
   if (t <= t0) {  // left cantilever: the first panel's line continued
     double r = (t0 - t) / s;
@@ -361,36 +361,36 @@ double lever_share(const BridgeSpec& reader_spec, int g, double t) {
     return g == n - 1 ? 1 + r : g == n - 2 ? -r : 0.0;
   }
   int j = std::min(static_cast<int>((t - t0) / s), n - 2);
-  double tj = girder_position(reader_spec, j);
+  double tj = girder_position(layout, j);
   if (g == j) return (tj + s - t) / s;
   if (g == j + 1) return (t - tj) / s;
   return 0.0;
 }
 
-GirderLoads girder_loads(const BridgeSpec& reader_spec, int g) {
-  const double w = deck_width(reader_spec);
+GirderLoads girder_loads(const BridgeLayout& layout, int g) {
+  const double w = deck_width(layout);
   const double dt = 0.001;
   GirderLoads l;
   double slab_width = 0, pave_width = 0;
-  const double road0 = reader_spec.barrier_width_m, road1 = w - reader_spec.barrier_width_m;
+  const double road0 = layout.barrier_width_m, road1 = w - layout.barrier_width_m;
   std::vector<double> positive;  // positive share over the roadway, per step
   for (double t = dt / 2; t < w; t += dt) {
-    double r = lever_share(reader_spec, g, t);
+    double r = lever_share(layout, g, t);
     slab_width += r * dt;
     if (t > road0 && t < road1) {
       pave_width += r * dt;
       positive.push_back(std::max(r, 0.0));
     }
   }
-  l.slab = slab_width * reader_spec.slab_thickness_m * reader_spec.concrete_kn_m3;
-  l.pavement = pave_width * reader_spec.pavement_m * reader_spec.asphalt_kn_m3;
-  l.haunch = reader_spec.haunch_kn_m;
-  l.barriers = reader_spec.barrier_kn_m * (lever_share(reader_spec, g, reader_spec.barrier_width_m / 2) +
-                                    lever_share(reader_spec, g, w - reader_spec.barrier_width_m / 2));
+  l.slab = slab_width * layout.slab_thickness_m * layout.concrete_kn_m3;
+  l.pavement = pave_width * layout.pavement_m * layout.asphalt_kn_m3;
+  l.haunch = layout.haunch_kn_m;
+  l.barriers = layout.barrier_kn_m * (lever_share(layout, g, layout.barrier_width_m / 2) +
+                                    lever_share(layout, g, w - layout.barrier_width_m / 2));
   // Live load: the 5.5 m of full intensity placed where the girder takes most, the rest of
   // the roadway at half intensity, only where the share is positive.
   const int steps = static_cast<int>(positive.size());
-  const int main_steps = std::min(steps, static_cast<int>(std::lround(reader_spec.main_load_width_m / dt)));
+  const int main_steps = std::min(steps, static_cast<int>(std::lround(layout.main_load_width_m / dt)));
   double total = 0;
   for (double v : positive) total += v * dt;
   double best = 0, window = 0;
@@ -401,22 +401,22 @@ GirderLoads girder_loads(const BridgeSpec& reader_spec, int g) {
     best = std::max(best, window);
   }
   l.live_width_m = best + 0.5 * (total - best);
-  l.p1 = reader_spec.p1_kn_m2 * l.live_width_m;
-  l.p2 = reader_spec.p2_kn_m2 * l.live_width_m;
+  l.p1 = layout.p1_kn_m2 * l.live_width_m;
+  l.p2 = layout.p2_kn_m2 * l.live_width_m;
   return l;
 }
 
 // ---- design ------------------------------------------------------------------------------------
 
-BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
+BridgeDesign design_bridge(const BridgeLayout& layout) {
   BridgeDesign d;
-  d.stations_m = stations(reader_spec);
-  d.cross_line_names = cross_line_names(reader_spec);
-  d.support_lines = support_lines(reader_spec);
-  for (const SplicePoint& p : reader_spec.splices) d.splice_stations_m.push_back(splice_station(reader_spec, p));
+  d.stations_m = stations(layout);
+  d.cross_line_names = cross_line_names(layout);
+  d.support_lines = support_lines(layout);
+  for (const SplicePoint& p : layout.splices) d.splice_stations_m.push_back(splice_station(layout, p));
   const int nm = static_cast<int>(d.stations_m.size()) - 1;
   const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
-  const double h = reader_spec.web_depth_mm;
+  const double h = layout.web_depth_mm;
 
   auto section_of = [&](double xm) {
     int s = 0;
@@ -425,10 +425,10 @@ BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
     return s;
   };
 
-  d.girders.resize(reader_spec.girder_count);
-  for (int g = 0; g < reader_spec.girder_count; ++g) {
+  d.girders.resize(layout.girder_count);
+  for (int g = 0; g < layout.girder_count; ++g) {
     GirderDesign& gd = d.girders[g];
-    gd.loads = girder_loads(reader_spec, g);
+    gd.loads = girder_loads(layout, g);
     SectionPlates start{460, 25, 500, 25, 11, kSm490y, kSm490y, kSm490y};
     gd.sections.assign(nsec, start);
   }
@@ -437,7 +437,7 @@ BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
     bool changed = false;
     std::vector<std::vector<SectionPlates>> before;
     for (const GirderDesign& gd : d.girders) before.push_back(gd.sections);
-    for (int g = 0; g < reader_spec.girder_count; ++g) {
+    for (int g = 0; g < layout.girder_count; ++g) {
       GirderDesign& gd = d.girders[g];
       // A girder with the loads and plates of an earlier one (the mirror girder of a
       // symmetric deck) takes its results.
@@ -460,11 +460,11 @@ BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
         const SectionPlates& p = gd.sections[section_of((d.stations_m[e] + d.stations_m[e + 1]) / 2)];
         Props pr = properties(h, p);
         inertia[e] = pr.inertia_mm4 * 1e-12;
-        gd.steel_kn_m[e] = pr.area_mm2 * 1e-6 * reader_spec.steel_kn_m3 * reader_spec.steel_allowance + reader_spec.cross_members_kn_m;
+        gd.steel_kn_m[e] = pr.area_mm2 * 1e-6 * layout.steel_kn_m3 * layout.steel_allowance + layout.cross_members_kn_m;
         pre[e] = gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[e];
         post[e] = gd.loads.pavement + gd.loads.barriers;
       }
-      ElementCases ec = analyse_girder(reader_spec, d.stations_m, d.support_lines, d.cross_line_names, inertia, pre, post,
+      ElementCases ec = analyse_girder(layout, d.stations_m, d.support_lines, d.cross_line_names, inertia, pre, post,
                                        gd.loads.p1, gd.loads.p2);
       gd.reactions_dead_kn = ec.dead_reactions;
       gd.forces.assign(nm, ElementForces{});
@@ -498,7 +498,7 @@ BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
           vabs[n] = std::max({vabs[n], std::fabs(f.shear[end][0]), std::fabs(f.shear[end][1])});
         }
       auto at = [&](double xs, Envelope& env) {
-        int e = std::min(static_cast<int>(xs / reader_spec.panel_m), nm - 1);
+        int e = std::min(static_cast<int>(xs / layout.panel_m), nm - 1);
         double r = (xs - d.stations_m[e]) / (d.stations_m[e + 1] - d.stations_m[e]);
         env.moment_max = std::max(env.moment_max, mmax[e] + r * (mmax[e + 1] - mmax[e]));
         env.moment_min = std::min(env.moment_min, mmin[e] + r * (mmin[e + 1] - mmin[e]));
@@ -523,7 +523,7 @@ BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
       if (d.iterations > 2) {
         std::vector<SectionPlates> plates = gd.sections;
         for (int s = 0; s < nsec; ++s)
-          if (!thicken(reader_spec, env[s], false, plates[s]))
+          if (!thicken(layout, env[s], false, plates[s]))
             throw std::runtime_error("section " + std::to_string(s + 1) + " of " + girder_name(g) + " cannot be sized");
         if (plates != gd.sections) changed = true;
         gd.sections = plates;
@@ -541,7 +541,7 @@ BridgeDesign design_bridge(const BridgeSpec& reader_spec) {
         std::vector<SectionPlates> plates(nsec);
         double volume = 0;
         for (int s = 0; s < nsec; ++s) {
-          if (!size_section(reader_spec, bu, bl, env[s], plates[s])) return;
+          if (!size_section(layout, bu, bl, env[s], plates[s])) return;
           const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
           const double x1 = s == nsec - 1 ? d.stations_m.back() : d.splice_stations_m[s];
           volume += properties(h, plates[s]).area_mm2 * (x1 - x0);
@@ -628,16 +628,16 @@ struct Writer {
 
 }  // namespace
 
-std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign& d) {
+std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d) {
   Writer w;
-  const int ng = reader_spec.girder_count;
+  const int ng = layout.girder_count;
   const int nc = static_cast<int>(d.stations_m.size());
   const std::vector<std::string>& cl = d.cross_line_names;
   const std::string gfirst = girder_name(0), glast = girder_name(ng - 1);
   const std::string& cfirst = cl.front();
   const std::string& clast = cl.back();
 
-  w.add("TITLE:" + reader_spec.title);
+  w.add("TITLE:" + layout.title);
   w.add("! 鋼鈑桁（非合成）の断面計算用データ．断面力は単独入力（291～296）で，連続桁解析（死荷重，B活荷重）の結果です．");
   w.add("! このファイルは tools/sample_bridge の生成プログラムが書きます．手で直さずに生成プログラムを直してください．");
   w.add("");
@@ -676,7 +676,7 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.key("MAX_WEB_THICKNESS", "腹板最大板厚(mm)", "25");
   w.key("MIN_FLG_THICKNESS", "フランジ最小板厚(mm)", "10");
   w.key("MAX_FLG_THICKNESS", "フランジ最大板厚(mm)", "40");
-  w.key("MIN_FLG_WIDTH", "フランジ最小幅(mm)", std::to_string(std::max(200, static_cast<int>(std::ceil(reader_spec.web_depth_mm / 6 / 20.0)) * 20)));
+  w.key("MIN_FLG_WIDTH", "フランジ最小幅(mm)", std::to_string(std::max(200, static_cast<int>(std::ceil(layout.web_depth_mm / 6 / 20.0)) * 20)));
   w.key("MAX_FLG_WIDTH", "フランジ最大幅(mm)", "600");
   w.key("THICK_1mm_SIZE_NO_MARKET_SIZE", "板厚1mmピッチ", "YES");
   w.key("SAME_IN_A_GIRDER_WHEN_WIDTH_CHANGED", "幅変化時に桁内同一幅", "YES");
@@ -705,7 +705,7 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("[SEC_LIMIT_VALUE] 304.板幅，板厚，材質の制限値");
   w.add("!  主桁始    主桁終   UFLG最大幅  LFLG最大幅   WEB最大厚  UFLG最小幅  LFLG最小幅   WEB最小厚   最低材質");
   {
-    const std::string wmin = std::to_string(std::max(200, static_cast<int>(std::ceil(reader_spec.web_depth_mm / 6 / 20.0)) * 20));
+    const std::string wmin = std::to_string(std::max(200, static_cast<int>(std::ceil(layout.web_depth_mm / 6 / 20.0)) * 20));
     w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad("600", 12) + pad("600", 12) + pad("25", 12) + pad(wmin, 12) +
           pad(wmin, 12) + pad("9", 12) + kSm400);
   }
@@ -735,7 +735,7 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("  Z_L_FLG_TYPE      線形(入力)");
   w.add("!  主桁始    主桁終    横桁始    横桁終      桁高(m)");
   w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + "  " +
-        num(reader_spec.web_depth_mm / 1000, 3));
+        num(layout.web_depth_mm / 1000, 3));
   w.add("[END_SEC_H_GIRDER]  入力行数制限なし. (X_LFLG, X_UFLG=接線勾配０点と横桁始との距離(直線の場合=0))");
   w.add("");
 
@@ -743,8 +743,8 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("[SEC_Z_HEIGHT] 312.その他高さ");
   w.add("!  主桁始    主桁終    横桁始    横桁終     地覆(m)  舗装(m)  詰材(m)  床版(m)  ハンチ(m)");
   w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + "  " +
-        pad(num(0.0, 3), 9) + pad(num(reader_spec.pavement_m, 3), 9) + pad(num(0.0, 3), 9) +
-        pad(num(reader_spec.slab_thickness_m, 3), 9) + num(reader_spec.haunch_height_m, 3));
+        pad(num(0.0, 3), 9) + pad(num(layout.pavement_m, 3), 9) + pad(num(0.0, 3), 9) +
+        pad(num(layout.slab_thickness_m, 3), 9) + num(layout.haunch_height_m, 3));
   w.add("[END_SEC_Z_HEIGHT]");
   w.add("");
 
@@ -752,10 +752,10 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("!  主桁始    主桁終    横桁始    横桁終   I左右両   幅(mm)  板厚(mm)  本数   間隔");
   {
     // Intermediate stiffeners: width at least h/30 + 50 mm, thickness at least width/13.
-    const int bvs = static_cast<int>(std::ceil((reader_spec.web_depth_mm / 30 + 50) / 10.0)) * 10;
+    const int bvs = static_cast<int>(std::ceil((layout.web_depth_mm / 30 + 50) / 10.0)) * 10;
     const int tvs = static_cast<int>(std::ceil(bvs / 13.0));
     w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + pad("I桁", 9) +
-          pad(std::to_string(bvs), 8) + pad(std::to_string(tvs), 10) + pad(std::to_string(reader_spec.vstiff_per_panel), 7) +
+          pad(std::to_string(bvs), 8) + pad(std::to_string(tvs), 10) + pad(std::to_string(layout.vstiff_per_panel), 7) +
           "等間隔");
   }
   w.add("[END_SEC_V_STIFF] 箱桁の場合, 左右腹板入力");
@@ -766,7 +766,7 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("  自動取得(YES_NO)  NO");
   {
     // Stiffeners where the cross beams frame in, then the bearing stiffeners over the supports.
-    const int bvs = static_cast<int>(std::ceil((reader_spec.web_depth_mm / 30 + 50) / 10.0)) * 10 + 40;
+    const int bvs = static_cast<int>(std::ceil((layout.web_depth_mm / 30 + 50) / 10.0)) * 10 + 40;
     const int tvs = static_cast<int>(std::ceil(bvs / 13.0));
     w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + pad("I桁", 9) +
           pad(std::to_string(bvs), 8) + pad(std::to_string(tvs), 10) + kSm400);
@@ -792,9 +792,9 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("  MAX_LENGTH_SPLICE                   " + fmt_f(12.0, 35, 6));
   w.add("  INPUT_METHOD_SPLICE(横桁垂直補_継手長_自動_VS_自動_継手長)     横桁垂直補");
   w.add("!  継手名    I左右両   主桁始    主桁終    横桁始   補剛材番号  間隔");
-  for (std::size_t j = 0; j < reader_spec.splices.size(); ++j)
+  for (std::size_t j = 0; j < layout.splices.size(); ++j)
     w.add("  " + pad("J" + std::to_string(j + 1), 10) + pad("I桁", 10) + pad(gfirst, 10) + pad(glast, 10) +
-          pad(cl[reader_spec.splices[j].cross_line], 10) + pad(std::to_string(reader_spec.splices[j].stiffener), 12) + "CENTER");
+          pad(cl[layout.splices[j].cross_line], 10) + pad(std::to_string(layout.splices[j].stiffener), 12) + "CENTER");
   w.add("[END_SEC_SPLICE_POINT] 箱桁の場合, 左右腹板入力");
   w.add("");
 
@@ -928,7 +928,7 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("!  主桁始    主桁終    始端長(mm) 終端長(mm) 垂直補剛材 水平補剛材 始端～橋台(mm) 終端～橋台(mm)");
   {
     const int half = std::max(1, ng / 2);
-    const std::string e = std::to_string(reader_spec.girder_end_mm), a = std::to_string(reader_spec.abutment_gap_mm);
+    const std::string e = std::to_string(layout.girder_end_mm), a = std::to_string(layout.abutment_gap_mm);
     w.add("  " + pad(gfirst, 10) + pad(girder_name(half - 1), 10) + pad(e, 11) + pad(e, 11) + pad("正", 11) +
           pad("同", 11) + pad(a, 15) + a);
     if (half < ng)
@@ -959,9 +959,9 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   w.add("!  横断線    主桁(ライン)       X(m)        Y(m)        Z(m)");
   w.add("  自動取得(YES_NO)  NO");
   {
-    const double half_width = deck_width(reader_spec) / 2;
+    const double half_width = deck_width(layout) / 2;
     const double length = d.stations_m.back();
-    const double end = reader_spec.girder_end_mm / 1000.0, gap = reader_spec.abutment_gap_mm / 1000.0;
+    const double end = layout.girder_end_mm / 1000.0, gap = layout.abutment_gap_mm / 1000.0;
     struct Line {
       const char* name;
       double x;
@@ -973,7 +973,7 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
         w.add("  " + pad(e.name, 10) + pad(name, 10) + fmt_f(e.x, 10, 3) + "  " + fmt_f(y, 10, 3) + "  " +
               fmt_f(z, 10, 3));
       };
-      for (int g = 0; g < ng; ++g) point(girder_name(g), half_width - girder_position(reader_spec, g));
+      for (int g = 0; g < ng; ++g) point(girder_name(g), half_width - girder_position(layout, g));
       point("L1", half_width);
       point("CL", 0.0);
       point("R1", -half_width);
@@ -1006,14 +1006,14 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
   {
     // X along the bridge, Y to the left of the direction of stationing; the road surface rises
     // 0.5 % along the bridge and falls 2 % to both sides of the crown on the centre line.
-    const double half_width = deck_width(reader_spec) / 2;
+    const double half_width = deck_width(layout) / 2;
     auto point = [&](const std::string& name, double x, double y) {
       const double z = 25.0 + 0.005 * x - 0.02 * std::fabs(y);
-      w.add("  " + pad(name, 10) + pad(cl[static_cast<std::size_t>(std::lround(x / reader_spec.panel_m))], 10) +
+      w.add("  " + pad(name, 10) + pad(cl[static_cast<std::size_t>(std::lround(x / layout.panel_m))], 10) +
             fmt_f(x, 10, 3) + "  " + fmt_f(y, 10, 3) + "  " + fmt_f(z, 10, 3));
     };
     for (int g = 0; g < ng; ++g)
-      for (int k = 0; k < nc; ++k) point(girder_name(g), d.stations_m[k], half_width - girder_position(reader_spec, g));
+      for (int k = 0; k < nc; ++k) point(girder_name(g), d.stations_m[k], half_width - girder_position(layout, g));
     for (int k = 0; k < nc; ++k) point("L1", d.stations_m[k], half_width);
     for (int k = 0; k < nc; ++k) point("CL", d.stations_m[k], 0.0);
     for (int k = 0; k < nc; ++k) point("R1", d.stations_m[k], -half_width);
@@ -1034,10 +1034,10 @@ std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign&
 
 // ---- the two bridges ------------------------------------------------------------------------------
 
-BridgeSpec continuous_spec(int spans) {
+BridgeLayout continuous_layout(int spans) {
   if (spans < 3 || spans > kMaxSpans)
     throw std::invalid_argument("a continuous sample bridge has 3 to " + std::to_string(kMaxSpans) + " spans");
-  BridgeSpec s;
+  BridgeLayout s;
   const int inner = spans - 2;
   s.file_stem = spans == 3 ? "THREE_SPAN" : "SPANS_" + std::to_string(spans);
   s.title = std::to_string(spans) + "径間連続非合成鈑桁橋 35+45" + (inner > 1 ? "×" + std::to_string(inner) : "") +
@@ -1060,10 +1060,10 @@ BridgeSpec continuous_spec(int spans) {
   return s;
 }
 
-BridgeSpec three_span_spec() { return continuous_spec(3); }
+BridgeLayout three_span_layout() { return continuous_layout(3); }
 
-BridgeSpec two_girder_fixture_spec() {
-  BridgeSpec s;
+BridgeLayout two_girder_fixture_layout() {
+  BridgeLayout s;
   s.file_stem = "TWO_GIRDER";
   s.title = "単純非合成鈑桁橋 20m 2主桁 (試験用最小データ)";
   s.spans_m = {20.0};

@@ -18,7 +18,7 @@ struct SplicePoint {
   int stiffener = 0;
 };
 
-struct BridgeSpec {
+struct BridgeLayout {
   std::string file_stem;               // file name without ".ZOZ"
   std::string title;                   // UTF-8, first line of the data file
   std::vector<double> spans_m;         // span lengths between bearing lines
@@ -98,22 +98,22 @@ struct BridgeDesign {
 };
 
 // Cross-line and girder names of the data file.
-std::vector<std::string> cross_line_names(const BridgeSpec& reader_spec);
+std::vector<std::string> cross_line_names(const BridgeLayout& layout);
 std::string girder_name(int g);  // 0-based: "G1" ...
 
 // The lever-rule share of girder g (0-based) for a unit load at transverse position t (m
 // from the left deck edge).
-double lever_share(const BridgeSpec& reader_spec, int g, double t);
+double lever_share(const BridgeLayout& layout, int g, double t);
 
 // Line loads of girder g from the deck loads and the B live load.
-GirderLoads girder_loads(const BridgeSpec& reader_spec, int g);
+GirderLoads girder_loads(const BridgeLayout& layout, int g);
 
 // Analysis and plate sizing, repeated until the plates no longer change. Throws
 // std::runtime_error when the analysis fails or a section cannot be sized.
-BridgeDesign design_bridge(const BridgeSpec& reader_spec);
+BridgeDesign design_bridge(const BridgeLayout& layout);
 
 // The section data file as cp932 bytes with CR LF line ends.
-std::string section_data_file(const BridgeSpec& reader_spec, const BridgeDesign& design);
+std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& design);
 
 // One row of a force block as the rewrite writes it (two blanks, names in ten-byte columns,
 // eight values in a field form chosen from the largest magnitude).
@@ -124,10 +124,10 @@ std::string force_row(std::string_view girder, std::string_view cross_line, cons
 // longer bridge of the same design for measuring how a run grows with its length. Throws
 // std::invalid_argument outside the range.
 inline constexpr int kMaxSpans = 100;
-BridgeSpec continuous_spec(int spans);
+BridgeLayout continuous_layout(int spans);
 
 // The two bridges of the repository.
-BridgeSpec three_span_spec();
-BridgeSpec two_girder_fixture_spec();
+BridgeLayout three_span_layout();
+BridgeLayout two_girder_fixture_layout();
 
 }  // namespace kavo::sample_bridge

@@ -29,7 +29,7 @@ std::string read_file(const std::string& path) {
 }
 
 const sb::BridgeDesign& three_span() {
-  static const sb::BridgeDesign d = sb::design_bridge(sb::three_span_spec());
+  static const sb::BridgeDesign d = sb::design_bridge(sb::three_span_layout());
   return d;
 }
 
@@ -57,24 +57,24 @@ std::vector<std::string> block_rows(const std::string& file, std::string_view ke
 
 TEST(SampleBridge, CommittedFilesAreWhatTheGeneratorWrites) {
   // A stale sample would send every later test and the README run off old numbers.
-  const sb::BridgeSpec three = sb::three_span_spec();
+  const sb::BridgeLayout three = sb::three_span_layout();
   EXPECT_EQ(read_file(kExamples + "/three_span/THREE_SPAN.ZOZ"), sb::section_data_file(three, three_span()));
-  const sb::BridgeSpec two = sb::two_girder_fixture_spec();
+  const sb::BridgeLayout two = sb::two_girder_fixture_layout();
   EXPECT_EQ(read_file(kExamples + "/fixtures/TWO_GIRDER.ZOZ"), sb::section_data_file(two, sb::design_bridge(two)));
 }
 
 TEST(SampleBridge, LeverRuleSharesAddUpToTheLoad) {
   // Every unit load is carried by the girders in full, wherever it stands on the deck.
-  for (const sb::BridgeSpec& reader_spec : {sb::three_span_spec(), sb::two_girder_fixture_spec()})
+  for (const sb::BridgeLayout& layout : {sb::three_span_layout(), sb::two_girder_fixture_layout()})
     for (double t : {0.0, 0.25, 1.1, 2.0, 3.7, 5.0, 7.77, 9.75, 10.0}) {
       double sum = 0;
-      for (int g = 0; g < reader_spec.girder_count; ++g) sum += sb::lever_share(reader_spec, g, t);
+      for (int g = 0; g < layout.girder_count; ++g) sum += sb::lever_share(layout, g, t);
       EXPECT_NEAR(sum, 1.0, 1e-12) << t;
     }
   // Hand values of the three-span deck: outer girder 2.633 m of slab, inner 2.367 m; the
   // B live load covers 1.969 m (outer) and 2.600 m (inner) at full intensity.
-  const sb::BridgeSpec reader_spec = sb::three_span_spec();
-  const sb::GirderLoads g1 = sb::girder_loads(reader_spec, 0), g2 = sb::girder_loads(reader_spec, 1);
+  const sb::BridgeLayout layout = sb::three_span_layout();
+  const sb::GirderLoads g1 = sb::girder_loads(layout, 0), g2 = sb::girder_loads(layout, 1);
   EXPECT_NEAR(g1.slab, 2.6327 * 0.24 * 24.5, 0.01);
   EXPECT_NEAR(g2.slab, 2.3673 * 0.24 * 24.5, 0.01);
   EXPECT_NEAR(g1.live_width_m, 1.9692, 0.002);
@@ -82,8 +82,8 @@ TEST(SampleBridge, LeverRuleSharesAddUpToTheLoad) {
   EXPECT_NEAR(g1.p1, 19.69, 0.02);
   EXPECT_NEAR(g2.p2, 9.10, 0.01);
   double slab = 0, pavement = 0, barriers = 0;
-  for (int g = 0; g < reader_spec.girder_count; ++g) {
-    sb::GirderLoads l = sb::girder_loads(reader_spec, g);
+  for (int g = 0; g < layout.girder_count; ++g) {
+    sb::GirderLoads l = sb::girder_loads(layout, g);
     slab += l.slab;
     pavement += l.pavement;
     barriers += l.barriers;
@@ -94,7 +94,7 @@ TEST(SampleBridge, LeverRuleSharesAddUpToTheLoad) {
 }
 
 TEST(SampleBridge, DeadLoadIsInEquilibriumAndShearsMatchTheMoments) {
-  const sb::BridgeSpec reader_spec = sb::three_span_spec();
+  const sb::BridgeLayout layout = sb::three_span_layout();
   const sb::BridgeDesign& d = three_span();
   ASSERT_EQ(d.stations_m.size(), 24u);
   ASSERT_EQ(d.support_lines, (std::vector<int>{0, 7, 16, 23}));
@@ -139,8 +139,8 @@ TEST(SampleBridge, DeadLoadIsInEquilibriumAndShearsMatchTheMoments) {
 TEST(SampleBridge, InfluenceEnvelopeOfASimpleSpanMatchesHandValues) {
   // A 20 m simple span: the live-load maximum at midspan is p1 D (L/4 - D/8)(1 + i) for the
   // 10 m strip plus p2 L^2/8 (1 + i), i = 20/(50 + L); the minimum adds nothing.
-  const sb::BridgeSpec reader_spec = sb::two_girder_fixture_spec();
-  const sb::BridgeDesign d = sb::design_bridge(reader_spec);
+  const sb::BridgeLayout layout = sb::two_girder_fixture_layout();
+  const sb::BridgeDesign d = sb::design_bridge(layout);
   const sb::GirderDesign& g = d.girders[0];
   const sb::ElementForces& mid = g.forces[1];  // ends at 10 m
   const double i = 20.0 / 70.0, L = 20.0, D = 10.0;
@@ -155,7 +155,7 @@ TEST(SampleBridge, InfluenceEnvelopeOfASimpleSpanMatchesHandValues) {
 }
 
 TEST(SampleBridge, PlatesFollowTheProportionRules) {
-  const sb::BridgeSpec reader_spec = sb::three_span_spec();
+  const sb::BridgeLayout layout = sb::three_span_layout();
   for (const sb::GirderDesign& gd : three_span().girders) {
     ASSERT_EQ(gd.sections.size(), 11u);
     for (const sb::SectionPlates& p : gd.sections) {
@@ -173,16 +173,16 @@ TEST(SampleBridge, PlatesFollowTheProportionRules) {
     for (const sb::SectionPlates& p : gd.sections) EXPECT_EQ(p.lower_width, gd.sections.front().lower_width);
     EXPECT_GT(gd.sections[3].lower_thickness, gd.sections[0].lower_thickness);
   }
-  (void)reader_spec;
+  (void)layout;
 }
 
 TEST(SampleBridge, TensionFlangesStayWithinTheBasicAllowableStress) {
   // An independent look at the written forces and plates: the bending stress of the tension
   // flange (lower under sagging, upper under hogging) at every cross line stays within
   // 140 N/mm2 (SM400) or 210 N/mm2 (SM490Y), plates up to 40 mm.
-  const sb::BridgeSpec reader_spec = sb::three_span_spec();
+  const sb::BridgeLayout layout = sb::three_span_layout();
   const sb::BridgeDesign& d = three_span();
-  const double h = reader_spec.web_depth_mm;
+  const double h = layout.web_depth_mm;
   for (const sb::GirderDesign& gd : d.girders)
     for (std::size_t n = 0; n < d.stations_m.size(); ++n) {
       const double x = d.stations_m[n];
@@ -223,9 +223,9 @@ TEST(SampleBridge, ForceRowsFollowTheRewriteLayout) {
 TEST(SampleBridge, WrittenBlocksReadBack) {
   // The force rows read back list-directed into the eight numbers written, and the grid
   // block names every girder and cross line.
-  const sb::BridgeSpec reader_spec = sb::three_span_spec();
+  const sb::BridgeLayout layout = sb::three_span_layout();
   const sb::BridgeDesign& d = three_span();
-  const std::string file = sb::section_data_file(reader_spec, d);
+  const std::string file = sb::section_data_file(layout, d);
   EXPECT_EQ(file.substr(0, 6), "TITLE:");
   EXPECT_EQ(file.find('\n'), file.find("\r\n") + 1);
   EXPECT_EQ(file.find("\n\n"), std::string::npos);  // every line ends in CR LF
@@ -252,10 +252,10 @@ TEST(SampleBridge, WrittenBlocksReadBack) {
 }
 
 TEST(SampleBridge, SpanCountOutsideTheRangeIsRefused) {
-  EXPECT_THROW(sb::continuous_spec(2), std::invalid_argument);
-  EXPECT_THROW(sb::continuous_spec(sb::kMaxSpans + 1), std::invalid_argument);
-  EXPECT_EQ(sb::continuous_spec(3).file_stem, "THREE_SPAN");
-  const sb::BridgeSpec five = sb::continuous_spec(5);
+  EXPECT_THROW(sb::continuous_layout(2), std::invalid_argument);
+  EXPECT_THROW(sb::continuous_layout(sb::kMaxSpans + 1), std::invalid_argument);
+  EXPECT_EQ(sb::continuous_layout(3).file_stem, "THREE_SPAN");
+  const sb::BridgeLayout five = sb::continuous_layout(5);
   EXPECT_EQ(five.file_stem, "SPANS_5");
   EXPECT_EQ(five.title, "5径間連続非合成鈑桁橋 35+45×3+35m 4主桁 (見本データ)");
   EXPECT_EQ(five.spans_m, (std::vector<double>{35, 45, 45, 45, 35}));
@@ -272,8 +272,8 @@ TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
   GTEST_SKIP() << "too slow under the sanitizers";
 #endif
   const int spans = 5;
-  const sb::BridgeSpec spec = sb::continuous_spec(spans);
-  const sb::BridgeDesign d = sb::design_bridge(spec);
+  const sb::BridgeLayout layout = sb::continuous_layout(spans);
+  const sb::BridgeDesign d = sb::design_bridge(layout);
   const int nc = 9 * spans - 3, nsec = 4 * spans - 1;
   ASSERT_EQ(d.stations_m.size(), static_cast<std::size_t>(nc));
   EXPECT_DOUBLE_EQ(d.stations_m.back(), 35 + 45 * (spans - 2) + 35);
@@ -287,7 +287,7 @@ TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
   for (double xs : d.splice_stations_m) {
     EXPECT_GE(xs - previous, 9.0) << xs;
     EXPECT_LE(xs - previous, 12.0) << xs;  // MAX_LENGTH_SPLICE of the file
-    EXPECT_GT(std::fabs(xs / spec.panel_m - std::round(xs / spec.panel_m)), 0.05) << xs;  // never on a cross beam
+    EXPECT_GT(std::fabs(xs / layout.panel_m - std::round(xs / layout.panel_m)), 0.05) << xs;  // never on a cross beam
     previous = xs;
   }
   EXPECT_LE(d.stations_m.back() - previous, 12.0);
@@ -325,7 +325,7 @@ TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
   }
 
   // The written file carries the whole grid and every element's forces.
-  const std::string file = sb::section_data_file(spec, d);
+  const std::string file = sb::section_data_file(layout, d);
   const std::vector<std::string> my = block_rows(file, "[SEC_SF_MY]");
   ASSERT_EQ(my.size(), 4u * static_cast<std::size_t>(nc - 1));
   const std::vector<std::string> grid = block_rows(file, "[CBD_GRID]");

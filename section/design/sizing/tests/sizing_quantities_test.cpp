@@ -171,7 +171,7 @@ TEST(FlangeLimitByGrade, LastApplyingEntryWinsWithinEachFamily) {
     EXPECT_DOUBLE_EQ(r[0], c.expected) << c.grade;
     EXPECT_DOUBLE_EQ(r[1], 50) << c.grade;
   }
-  // The spec's own table: default 40, entries SM400 40, SM490Y 50, SM570 60.
+  // A setting of the usual form: default 40, entries SM400 40, SM490Y 50, SM570 60.
   const std::array<double, 5> plain{40, 40, 50, 60, 70};
   steel_pick_value_by_grade(r, plain, names, "SM570", "SM490Y");
   EXPECT_EQ(r, (std::array<double, 2>{60, 50}));

@@ -101,7 +101,7 @@ TEST_F(CompositeKernels, EveryCodeIsItsPlainSumInEveryKernel) {
   }
 }
 
-TEST_F(CompositeKernels, SpecExamplesOfTheReinforcementSet) {
+TEST_F(CompositeKernels, WorkedExamplesOfTheReinforcementSet) {
   set_counts(3);
   // T = 3, code 15 = c8 + c3 + c12 + c13 - c14 (one value per component).
   std::vector<double> r(18 * 4, 0.0);
