@@ -12,6 +12,7 @@
 #include "kavo/section/design/comp_indeterminate.hpp"
 #include "kavo/section/input/results_files.hpp"
 #include "kavo/units.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -19,20 +20,6 @@ namespace {
 namespace ct = composite_table;
 namespace fs = std::filesystem;
 
-void allocate(int n, std::initializer_list<long> extents) {
-  WorkArray& w = areas().work_array_area(n);
-  w = WorkArray{};
-  w.element = WorkElement::real;
-  w.rank = extents.size();
-  std::size_t size = 1, k = 0;
-  for (long x : extents) {
-    w.lower[k] = 1;
-    w.extent[k++] = x;
-    size *= static_cast<std::size_t>(x);
-  }
-  w.allocated = true;
-  w.reals.assign(size, 7.0);
-}
 
 // Girder G1 of three members over cross lines 1..4 (elements 1..3); G2 of one member over
 // cross lines 2..3 (element 4, of the flagged element type 2).
@@ -61,8 +48,8 @@ class IndeterminateResultsTest : public ::testing::Test {
     m.first_cross_line(2) = 2;
     m.panel_count(2) = 1;
     a.design_counts_area.temperature_case_code = 3;
-    allocate(ct::computed_moment, {2, 4, 4, 2});
-    allocate(ct::computed_shear, {2, 4, 4, 2});
+    testing::allocate_work_array(ct::computed_moment, WorkElement::real, {2, 4, 4, 2}, 7.0);
+    testing::allocate_work_array(ct::computed_shear, WorkElement::real, {2, 4, 4, 2}, 7.0);
   }
   void TearDown() override { runtime.units().close_all(); }
   void write(const std::string& suffix, const std::vector<unsigned char>& bytes) {

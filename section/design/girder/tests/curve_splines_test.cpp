@@ -6,6 +6,7 @@
 
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/curve_splines.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -240,20 +241,6 @@ void box_girder(int n) {
   }
 }
 
-// A work array of reals with the given extents, every element 7.
-void real_table(int number, std::initializer_list<long> extents) {
-  WorkArray& w = areas().work_array_area(number);
-  w = WorkArray{};
-  w.rank = extents.size();
-  std::size_t size = 1, k = 0;
-  for (long x : extents) {
-    w.lower[k] = 1;
-    w.extent[k++] = x;
-    size *= static_cast<std::size_t>(x);
-  }
-  w.allocated = true;
-  w.reals.assign(size, 7.0);
-}
 
 double box_plan(int b, int q, int j, double t) {
   const auto& c = areas().girder_line_spline_area.box_line_coeffs;
@@ -317,8 +304,8 @@ TEST(GirderBuildSplines, AutomaticDiaphragmCrossFallFeedsTheLowerBoxLines) {
     box_girder(3);
     auto& a = areas();
     a.run_control_area.box_step_line_rule = c.rule;
-    real_table(414, {1, 6});
-    real_table(165, {1, 3, 4});
+    testing::allocate_work_array(414, WorkElement::real, {1, 6}, 7.0);
+    testing::allocate_work_array(165, WorkElement::real, {1, 3, 4}, 7.0);
     for (int p = 1; p <= 3; ++p) {
       a.work_array_area(414).real(1, 2 * p - 1) = c.d1;
       a.work_array_area(414).real(1, 2 * p) = c.d2;
@@ -360,7 +347,7 @@ TEST(GirderBuildSplines, CrossFallIsLeftAloneWithoutTheSwitchOrOutsideMainBoxGir
     box_girder(3);
     auto& a = areas();
     auto& m = a.main_girder_model_area;
-    real_table(414, {1, 6});  // crossings of 7 m would give rises of 0.14 m
+    testing::allocate_work_array(414, WorkElement::real, {1, 6}, 7.0);  // crossings of 7 m would give rises of 0.14 m
     std::int32_t mode = 0;
     if (variant == 0) {
       a.box_girder_input_area.diaphragm_cross_fall_automatic = 0;

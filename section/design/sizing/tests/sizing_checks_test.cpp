@@ -14,6 +14,7 @@
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/sizing_checks.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -485,20 +486,6 @@ TEST_F(ChecksTest, BoltPitchBlocksAndCountersFollowTheirLimits) {
 
 // ---- composite slab ----------------------------------------------------------------------------
 
-void work_array(std::int32_t number, std::vector<long> extents) {
-  WorkArray& w = areas().work_array_area(number);
-  w = WorkArray{};
-  w.element = WorkElement::real;
-  w.rank = extents.size();
-  std::size_t n = 1;
-  for (std::size_t k = 0; k < extents.size(); ++k) {
-    w.lower[k] = 1;
-    w.extent[k] = extents[k];
-    n *= static_cast<std::size_t>(extents[k]);
-  }
-  w.allocated = true;
-  w.reals.assign(n, 0.0);
-}
 
 class SlabTest : public ChecksTest {
  protected:
@@ -526,12 +513,12 @@ class SlabTest : public ChecksTest {
     ar.section_result_area.CheckPointNodeTable.resize(1, 1, 2);
     ar.section_result_area.CheckPointNodeTable(1, 1, 1) = peak;
     namespace t = composite_table;
-    work_array(t::slab_girder_by_section, {1, 1, 3, 4, 12});
-    work_array(t::slab_girder_by_cross_line, {1, 5, 4, 12});
-    work_array(t::min_rebar_by_section, {1, 1, 3, 10});
-    work_array(t::min_rebar_by_cross_line, {1, 5, 10});
-    work_array(t::crack_width_by_section, {1, 1, 3, 11});
-    work_array(t::crack_width_by_cross_line, {1, 5, 11});
+    testing::allocate_work_array(t::slab_girder_by_section, WorkElement::real, {1, 1, 3, 4, 12});
+    testing::allocate_work_array(t::slab_girder_by_cross_line, WorkElement::real, {1, 5, 4, 12});
+    testing::allocate_work_array(t::min_rebar_by_section, WorkElement::real, {1, 1, 3, 10});
+    testing::allocate_work_array(t::min_rebar_by_cross_line, WorkElement::real, {1, 5, 10});
+    testing::allocate_work_array(t::crack_width_by_section, WorkElement::real, {1, 1, 3, 11});
+    testing::allocate_work_array(t::crack_width_by_cross_line, WorkElement::real, {1, 5, 11});
     // No superposition results unless a test gives them.
     for (std::int32_t loc = 1; loc <= 4; ++loc) {
       for (std::int32_t p = 1; p <= 3; ++p) superposition(p, 0, loc, 12) = -1e101;
@@ -671,7 +658,7 @@ TEST_F(SlabTest, PerimeterRatioOnlyWhereItIsMarked) {
 TEST_F(SlabTest, PointsBeyondAShortTableHaveNoValues) {
   girder(1, 4, 0);
   areas().design_counts_area.crack_method = sj("道示");
-  work_array(composite_table::crack_width_by_cross_line, {1, 3, 11});
+  testing::allocate_work_array(composite_table::crack_width_by_cross_line, WorkElement::real, {1, 3, 11});
   crack(0, 2, 4) = 1, crack(0, 2, 6) = 0.3, crack(0, 2, 7) = 0.2;
   crack(0, 3, 4) = 1, crack(0, 3, 6) = 0.1, crack(0, 3, 7) = 0.2;
   std::int32_t sup = 0, reb = 0, crk = 0;

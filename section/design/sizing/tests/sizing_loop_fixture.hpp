@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "design_test_folder.hpp"
+#include "work_array_fixture.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -23,23 +24,6 @@
 
 namespace kavo::section::testing {
 
-// A driver work array of the given extents (1-based), zero-filled, as the driver leaves it.
-inline WorkArray& allocate_work_array(int number, WorkElement element, std::vector<long> extents) {
-  auto& w = areas().work_array_area(number);
-  w = WorkArray{};
-  w.element = element;
-  w.rank = extents.size();
-  std::size_t n = 1;
-  for (std::size_t k = 0; k < extents.size(); ++k) {
-    w.lower[k] = 1;
-    w.extent[k] = extents[k];
-    n *= static_cast<std::size_t>(extents[k]);
-  }
-  w.allocated = true;
-  if (element == WorkElement::real) w.reals.assign(n, 0.0);
-  if (element == WorkElement::integer) w.integers.assign(n, 0);
-  return w;
-}
 
 class SizingFixture : public ::testing::Test {
  protected:

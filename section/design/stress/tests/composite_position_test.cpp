@@ -13,25 +13,11 @@
 #include "kavo/section/design/stress_composite.hpp"
 #include "kavo/section/report/rtf_lines.hpp"
 #include "kavo/units.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
 
-void make(int number, WorkElement element, std::vector<long> extents) {
-  auto& w = areas().work_array_area(number);
-  w = WorkArray{};
-  w.element = element;
-  w.rank = extents.size();
-  std::size_t n = 1;
-  for (std::size_t k = 0; k < extents.size(); ++k) {
-    w.lower[k] = 1;
-    w.extent[k] = extents[k];
-    n *= static_cast<std::size_t>(extents[k]);
-  }
-  w.allocated = true;
-  if (element == WorkElement::real) w.reals.assign(n, 0.0);
-  if (element == WorkElement::integer) w.integers.assign(n, 0);
-}
 
 double& real(int number, auto... idx) { return areas().work_array_area(number).real(idx...); }
 std::int32_t& integer(int number, auto... idx) { return areas().work_array_area(number).integer(idx...); }
@@ -71,17 +57,17 @@ class CompositePosition : public ::testing::Test {
     m.girder_support_line.resize(1, 4);
     for (int j = 1; j <= 4; ++j) m.girder_support_line(1, j) = 2 * j - 1;
 
-    for (int n = 92; n <= 99; ++n) make(n, WorkElement::real, {1, points, 2});
-    for (int n = 100; n <= 102; ++n) make(n, WorkElement::real, {1, points, 2, 2});
-    make(103, WorkElement::real, {1, points});
-    make(105, WorkElement::integer, {1});
-    make(106, WorkElement::integer, {1, 2});
-    for (int n = 107; n <= 113; ++n) make(n, WorkElement::real, {1, 2});
-    for (int n = 114; n <= 115; ++n) make(n, WorkElement::integer, {1, 2});
-    for (int n = 326; n <= 329; ++n) make(n, WorkElement::real, {1, points, 4, 2});
-    make(331, WorkElement::real, {1, points, 4, 12});
-    make(333, WorkElement::real, {1, points, 10});
-    make(335, WorkElement::real, {1, points, 11});
+    for (int n = 92; n <= 99; ++n) testing::allocate_work_array(n, WorkElement::real, {1, points, 2});
+    for (int n = 100; n <= 102; ++n) testing::allocate_work_array(n, WorkElement::real, {1, points, 2, 2});
+    testing::allocate_work_array(103, WorkElement::real, {1, points});
+    testing::allocate_work_array(105, WorkElement::integer, {1});
+    testing::allocate_work_array(106, WorkElement::integer, {1, 2});
+    for (int n = 107; n <= 113; ++n) testing::allocate_work_array(n, WorkElement::real, {1, 2});
+    for (int n = 114; n <= 115; ++n) testing::allocate_work_array(n, WorkElement::integer, {1, 2});
+    for (int n = 326; n <= 329; ++n) testing::allocate_work_array(n, WorkElement::real, {1, points, 4, 2});
+    testing::allocate_work_array(331, WorkElement::real, {1, points, 4, 12});
+    testing::allocate_work_array(333, WorkElement::real, {1, points, 10});
+    testing::allocate_work_array(335, WorkElement::real, {1, points, 11});
     for (int p = 1; p <= points; ++p)
       for (int w = 1; w <= 2; ++w) {
         real(92, 1, p, w) = 240;   // slab

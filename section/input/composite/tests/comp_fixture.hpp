@@ -10,6 +10,7 @@
 
 #include "kavo/section/input/comp_blocks.hpp"
 #include "test_support.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section::testing {
 
@@ -17,23 +18,7 @@ namespace kavo::section::testing {
 // driver does it: reals set to `fill`, integers to 0, texts to blanks of six characters.
 inline WorkArray& wa(int n) { return areas().work_array_area(n); }
 inline void allocate(int n, WorkElement e, std::initializer_list<long> extents, double fill = 0.0) {
-  WorkArray& w = wa(n);
-  w = WorkArray{};
-  w.element = e;
-  w.rank = extents.size();
-  std::size_t size = 1, k = 0;
-  for (long x : extents) {
-    w.lower[k] = 1;
-    w.extent[k++] = x;
-    size *= static_cast<std::size_t>(x);
-  }
-  w.allocated = true;
-  if (e == WorkElement::real) w.reals.assign(size, fill);
-  if (e == WorkElement::integer) w.integers.assign(size, 0);
-  if (e == WorkElement::text) {
-    w.text_length = 6;
-    w.texts = std::string(size * 6, ' ');
-  }
+  testing::allocate_work_array(n, e, extents, fill);
 }
 
 class CompTest : public InputTest {

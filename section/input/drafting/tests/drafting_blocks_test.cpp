@@ -6,6 +6,7 @@
 #include "kavo/section/input/box_blocks.hpp"
 #include "kavo/section/input/drafting_blocks.hpp"
 #include "test_support.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -926,13 +927,7 @@ TEST_F(DraftingTest, RibScallopDefaultsAndRows) {
   m.segment_first(1) = 1;
   m.segment_last(1) = 4;
   // The rib sizes as the [SEC_SIZE_L_RIB] reader stores them (work array 183).
-  WorkArray& ribs = areas().work_array_area(box_table::long_rib_size);
-  ribs = WorkArray{};
-  ribs.rank = 4;
-  const long ext[4] = {3, 2, 2, 4};
-  for (int k = 0; k < 4; ++k) ribs.lower[k] = 1, ribs.extent[k] = ext[k];
-  ribs.allocated = true;
-  ribs.reals.assign(ribs.size(), 0.0);
+  WorkArray& ribs = testing::allocate_work_array(box_table::long_rib_size, WorkElement::real, {3, 2, 2, 4});
   ribs.real(3, 1, 1, 1) = 200;  // upper flange: flat ribs 200 x 12
   ribs.real(3, 1, 1, 3) = 12;
   ribs.real(3, 2, 2, 2) = 260;  // lower flange: a U-rib in section 2
