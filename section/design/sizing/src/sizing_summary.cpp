@@ -15,9 +15,7 @@ namespace kavo::section {
 
 namespace {
 
-SectionSizingOutcome not_built(const char* routine, const char* what) {
-  return {5, std::string("design stage not built yet: ") + what + " (" + routine + ")"};
-}
+SectionSizingOutcome not_built(const char* routine, const char* what) { return sizing_stage_not_built(routine, what); }
 
 // A bolted position needs the field-splice re-check; a welded joint on either side does not.
 bool any_splice_to_recheck() {

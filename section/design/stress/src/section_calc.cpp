@@ -19,9 +19,7 @@ namespace {
 
 constexpr double huge_margin = 1e100;
 
-SectionSizingOutcome not_built(const char* routine) {
-  return {5, std::string("design stage not built yet: ") + routine};
-}
+SectionSizingOutcome not_built(const char* routine) { return sizing_stage_not_built(routine); }
 
 SectionSizingOutcome bad_place(const std::string& what) { return {70, "section calculation: " + what}; }
 

@@ -21,6 +21,14 @@ struct SectionSizingOutcome {
   bool ok() const { return status == 0; }
 };
 
+// The answer of a design step that reaches a routine not built yet (status 5): the reason names
+// the routine, after what it does when that is given.
+inline SectionSizingOutcome sizing_stage_not_built(std::string_view routine, std::string_view what = {}) {
+  std::string reason = "design stage not built yet: ";
+  if (what.empty()) return {5, reason.append(routine)};
+  return {5, reason.append(what).append(" (").append(routine).append(")")};
+}
+
 // Passes a design loop may take before it gives up on a section.
 inline constexpr std::int32_t sizing_pass_limit = 10000;
 
