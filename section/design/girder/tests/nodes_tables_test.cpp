@@ -4,6 +4,7 @@
 
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/nodes_tables.hpp"
+#include "girder_inputs_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -21,26 +22,7 @@ struct HaunchedGirder {
   bool upper = true, lower = true;
 
   HaunchedGirder() {
-    areas().girder_grid_area.cross_line_count = 3;
-    m.first_cross_line.resize(2);
-    m.panel_count.resize(2);
-    m.girder_code.resize(2);
-    m.girder_section_code.resize(2);
-    m.section_count.resize(2);
-    m.splice_count.resize(2);
-    m.girder_point_station.resize(2, 3);
-    m.girder_point_xyz.resize(2, 3, 3);
-    m.girder_height.resize(2, 3);
-    m.girder_other_heights.resize(2, 3, 6);
-    m.vstiff_count.resize(2, 2, 2);
-    m.vstiff_spacing.resize(2, 2, 8, 2);
-    m.section_cross_line.resize(2, 4, 2);
-    m.section_vstiff_no.resize(2, 4, 2);
-    m.section_offset.resize(2, 4, 2);
-    m.section_station.resize(2, 4, 2, 2);
-    m.web_plate_thickness.resize(2, 4, 2, 2);
-    for (auto* t : {&m.upper_flange_width, &m.lower_flange_width, &m.upper_flange_thickness, &m.lower_flange_thickness})
-      t->resize(2, 4, 2);
+    testing::allocate_girder_inputs(3, 4);
     m.splice_cross_line.resize(2, 3, 2);
     m.splice_vstiff_no.resize(2, 3, 2);
     m.splice_offset.resize(2, 3, 2);
@@ -142,7 +124,7 @@ TEST(GirderNodeTables, StiffenerPositionsFollowTheTaperedPlatesAndTheHaunch) {
       {3, 2, 20, 0.044, 0.050, 0.012, 0.45},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "position " << c.j << "," << c.k);
+    SCOPED_TRACE(::testing::Message() << "position " << c.j << "," << c.k);
     EXPECT_NEAR(m.stiffener_distance(1, c.j, c.k, 1), c.x, eps);
     EXPECT_NEAR(m.stiffener_upper_flange_thickness(1, c.j, c.k, 1), c.tu, eps);
     EXPECT_NEAR(m.stiffener_lower_flange_thickness(1, c.j, c.k, 1), c.tl, eps);

@@ -8,6 +8,7 @@
 
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/nodes_tables.hpp"
+#include "girder_inputs_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -21,26 +22,7 @@ struct ThreeSections {
   bool upper = true, lower = true;
 
   ThreeSections() {
-    areas().girder_grid_area.cross_line_count = 4;
-    m.first_cross_line.resize(2);
-    m.panel_count.resize(2);
-    m.girder_code.resize(2);
-    m.girder_section_code.resize(2);
-    m.section_count.resize(2);
-    m.splice_count.resize(2);
-    m.girder_point_station.resize(2, 4);
-    m.girder_point_xyz.resize(2, 4, 3);
-    m.girder_height.resize(2, 4);
-    m.girder_other_heights.resize(2, 4, 6);
-    m.vstiff_count.resize(2, 3, 2);
-    m.vstiff_spacing.resize(2, 3, 8, 2);
-    m.section_cross_line.resize(2, 5, 2);
-    m.section_vstiff_no.resize(2, 5, 2);
-    m.section_offset.resize(2, 5, 2);
-    m.section_station.resize(2, 5, 2, 2);
-    m.web_plate_thickness.resize(2, 5, 2, 4);
-    for (auto* t : {&m.upper_flange_width, &m.lower_flange_width, &m.upper_flange_thickness, &m.lower_flange_thickness})
-      t->resize(2, 5, 4);
+    testing::allocate_girder_inputs(4, 5);
     auto& s = areas().girder_line_spline_area;
     s.girder_line_coeffs.resize(2, 5, 4, 4);
     for (int g = 1; g <= 2; ++g) {
@@ -112,7 +94,7 @@ double station_of(int j, int k) { return 10.0 * (j - 2) + 5.0 * k; }
 TEST(GirderNodeUpdate, RefreshEqualsTheFullRebuildOnWhatItRefreshesAndKeepsTheRest) {
   for (const std::int32_t curve : {0, 1})
     for (int q = 1; q <= 3; ++q) {
-      SCOPED_TRACE(testing::Message() << "curve " << curve << " section " << q);
+      SCOPED_TRACE(::testing::Message() << "curve " << curve << " section " << q);
       ThreeSections f;
       f.curve = curve;
       f.full();
@@ -156,7 +138,7 @@ TEST(GirderNodeUpdate, RefreshEqualsTheFullRebuildOnWhatItRefreshesAndKeepsTheRe
           const double x = j == 1 ? 0.0 : station_of(j, k);
           const bool inside = x >= a - 1e-9 && x <= b + 1e-9;  // the boundary is left out above
           const bool outside = x < a - 1e-9 || x > b + 1e-9;
-          SCOPED_TRACE(testing::Message() << "point " << j << " slot " << k);
+          SCOPED_TRACE(::testing::Message() << "point " << j << " slot " << k);
           if (end_point || curve != 0 || inside) {
             EXPECT_NEAR(refreshed.stiffener_web_height(1, j, k, 1), rebuilt.stiffener_web_height(1, j, k, 1), 1e-12);
             EXPECT_NEAR(refreshed.stiffener_height_above_web(1, j, k, 1), rebuilt.stiffener_height_above_web(1, j, k, 1),
