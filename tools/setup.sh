@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev
   # outside readers that check our outputs: DXF (ezdxf) and RTF (LibreOffice to PDF, then text)
   python3-ezdxf gdal-bin libreoffice-writer-nogui poppler-utils fonts-ipafont
-  # GSL: reference cubic roots in the box-girder geometry tests
+  # GSL: reference cubic roots and Akima interpolation in the girder-geometry tests
   libgsl-dev
   # GNU time: wall time and peak memory in tools/bench-sizing.sh
   time)
