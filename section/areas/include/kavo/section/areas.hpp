@@ -66,6 +66,7 @@
 #include "kavo/section/areas/lateral_design_condition_area.hpp"
 #include "kavo/section/areas/section_sizing_state_area.hpp"
 #include "kavo/section/areas/section_result_tables.hpp"
+#include "kavo/section/areas/stiffness_compare_area.hpp"
 
 namespace kavo::section {
 
@@ -141,6 +142,7 @@ struct SectionAreas {
   CheckCountArea check_count_area;
   SectionSizingStateArea section_sizing_state_area;
   SectionResultArea section_result_area;
+  StiffnessCompareArea stiffness_compare_area;
 };
 
 SectionAreas& areas();
