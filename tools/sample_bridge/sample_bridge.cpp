@@ -464,25 +464,10 @@ BridgeDesign design_bridge(const BridgeLayout& layout) {
         pre[e] = gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[e];
         post[e] = gd.loads.pavement + gd.loads.barriers;
       }
-      ElementCases ec = analyse_girder(layout, d.stations_m, d.support_lines, d.cross_line_names, inertia, pre, post,
-                                       gd.loads.p1, gd.loads.p2);
-      gd.reactions_dead_kn = ec.dead_reactions;
-      gd.forces.assign(nm, ElementForces{});
-      for (int e = 0; e < nm; ++e) {
-        const auto& v = ec.values[e];
-        ElementForces& f = gd.forces[e];
-        for (int end = 0; end < 2; ++end) {
-          const double dm = v[0][end] + v[1][end], ds = v[0][2 + end] + v[1][2 + end];
-          f.moment[end][0] = round3(dm + v[2][end]);
-          f.moment[end][1] = round3(dm + v[3][end]);
-          f.moment[end][2] = round3(v[0][end]);
-          f.moment[end][3] = round3(v[1][end]);
-          f.shear[end][0] = round3(ds + v[2][2 + end]);
-          f.shear[end][1] = round3(ds + v[3][2 + end]);
-          f.shear[end][2] = round3(v[0][2 + end]);
-          f.shear[end][3] = round3(v[1][2 + end]);
-        }
-      }
+      GirderAnalysis ga = analyse_girder_line(layout, d.stations_m, d.support_lines, d.cross_line_names, inertia, pre,
+                                              post, gd.loads.p1, gd.loads.p2);
+      gd.reactions_dead_kn = std::move(ga.reactions_dead_kn);
+      gd.forces = std::move(ga.forces);
 
       // Envelope at the cross lines (both element ends that meet there), then per section
       // over its cross lines and the splice points at its ends (moments interpolated along
@@ -596,8 +581,6 @@ std::string force_row(std::string_view girder, std::string_view cross_line, cons
   return row;
 }
 
-namespace {
-
 std::string pad(std::string_view s, std::size_t width) {
   std::string out(s);
   std::size_t bytes = utf8_to_cp932(s).size();
@@ -610,23 +593,18 @@ std::string num(double v, int decimals) {
   return std::string(trim(s));
 }
 
-struct Writer {
-  std::vector<std::string> lines;  // UTF-8
-  void add(std::string s) { lines.push_back(std::move(s)); }
-  void key(std::string_view k, std::string_view note, std::string_view value) {
-    add("  " + pad(k, 34) + pad(note, 28) + std::string(value));
-  }
-  std::string text() const {
-    std::string out;
-    for (const std::string& l : lines) {
-      out += utf8_to_cp932(l);
-      out += "\r\n";
-    }
-    return out;
-  }
-};
+void Writer::key(std::string_view k, std::string_view note, std::string_view value) {
+  add("  " + pad(k, 34) + pad(note, 28) + std::string(value));
+}
 
-}  // namespace
+std::string Writer::text() const {
+  std::string out;
+  for (const std::string& l : lines) {
+    out += utf8_to_cp932(l);
+    out += "\r\n";
+  }
+  return out;
+}
 
 std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d) {
   Writer w;
@@ -1030,6 +1008,33 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   w.add("[END MBD_CONTROL]");
   w.add("");
   return w.text();
+}
+
+GirderAnalysis analyse_girder_line(const BridgeLayout& layout, const std::vector<double>& stations_m,
+                                   const std::vector<int>& support_lines, const std::vector<std::string>& names,
+                                   const std::vector<double>& inertia_m4, const std::vector<double>& pre_dead_kn_m,
+                                   const std::vector<double>& post_dead_kn_m, double p1_kn_m, double p2_kn_m) {
+  const ElementCases ec = analyse_girder(layout, stations_m, support_lines, names, inertia_m4, pre_dead_kn_m,
+                                         post_dead_kn_m, p1_kn_m, p2_kn_m);
+  GirderAnalysis out;
+  out.reactions_dead_kn = ec.dead_reactions;
+  out.forces.assign(ec.values.size(), ElementForces{});
+  for (std::size_t e = 0; e < ec.values.size(); ++e) {
+    const auto& v = ec.values[e];
+    ElementForces& f = out.forces[e];
+    for (int end = 0; end < 2; ++end) {
+      const double dm = v[0][end] + v[1][end], ds = v[0][2 + end] + v[1][2 + end];
+      f.moment[end][0] = round3(dm + v[2][end]);
+      f.moment[end][1] = round3(dm + v[3][end]);
+      f.moment[end][2] = round3(v[0][end]);
+      f.moment[end][3] = round3(v[1][end]);
+      f.shear[end][0] = round3(ds + v[2][2 + end]);
+      f.shear[end][1] = round3(ds + v[3][2 + end]);
+      f.shear[end][2] = round3(v[0][2 + end]);
+      f.shear[end][3] = round3(v[1][2 + end]);
+    }
+  }
+  return out;
 }
 
 // ---- the two bridges ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // file of a standalone ("単独") run is written: control and option blocks, grid, coordinates,
 // girder height, stiffeners, splices, plates and the six section-force blocks.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavo::sample_bridge {
@@ -118,6 +119,30 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& de
 // One row of a force block as the rewrite writes it (two blanks, names in ten-byte columns,
 // eight values in a field form chosen from the largest magnitude).
 std::string force_row(std::string_view girder, std::string_view cross_line, const double (&values)[8]);
+
+// Continuous-beam analysis of one girder line on its bearing lines (0-based cross lines): the
+// dead load before and after composite action per element (kN/m) and the B live load (p1, p2
+// line intensities, kN/m) over influence lines with impact. Forces rounded as the file holds them.
+struct GirderAnalysis {
+  std::vector<ElementForces> forces;      // per element
+  std::vector<double> reactions_dead_kn;  // per support, pre + post dead load
+};
+GirderAnalysis analyse_girder_line(const BridgeLayout& layout, const std::vector<double>& stations_m,
+                                   const std::vector<int>& support_lines, const std::vector<std::string>& names,
+                                   const std::vector<double>& inertia_m4, const std::vector<double>& pre_dead_kn_m,
+                                   const std::vector<double>& post_dead_kn_m, double p1_kn_m, double p2_kn_m);
+
+// Writing a data file: a UTF-8 text padded to `width` cp932 bytes (at least one blank), a number
+// with `decimals` decimals and no blanks, and the lines of a file, written as cp932 with CR LF.
+std::string pad(std::string_view utf8, std::size_t width);
+std::string num(double v, int decimals);
+struct Writer {
+  std::vector<std::string> lines;  // UTF-8
+  void add(std::string s) { lines.push_back(std::move(s)); }
+  // A key row of an option block: key, note and value in the columns of the other rows.
+  void key(std::string_view k, std::string_view note, std::string_view value);
+  std::string text() const;
+};
 
 // The sample bridge with `spans` spans (3 to kMaxSpans): end spans of 35 m and inner spans of
 // 45 m repeated, four girders. Three spans give the sample of the repository; more give a
