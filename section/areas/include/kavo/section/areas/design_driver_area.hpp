@@ -18,7 +18,8 @@ namespace kavo::section {
 struct DesignDriverArea {
   // ---- passes and input checks -------------------------------------------------------------
   // 0 none, 1 design again from fresh analysis results, 2 recalculate inside the result
-  // menus, 100 and above another pass of the composite indeterminate-force iteration.
+  // menus, 100 and above another pass of the composite indeterminate-force iteration
+  // (101 + n: n passes requested so far). Other parts call it RerunRequestWord.
   std::int32_t recalc_request = 0;
   bool warning_prompt_enabled = true;
   std::int32_t input_error_count = 0;
@@ -51,6 +52,9 @@ struct DesignDriverArea {
   std::int32_t reaction_reading_words[4] = {0, 0, 0, 0};
   std::int32_t h_stiff_reader_switch = 1;
   double stiffness_update_value = 100.0;
+  // CROSS_STIFFNEE_MODIFY_0_1_3 of [SEC_CONTROL]: 0 none, 1 linear, 3 cubic conversion of the
+  // cross-beam stiffness of box-girder bridges to the grillage member length.
+  std::int32_t cross_stiffness_modify = 3;
   std::int32_t stiffness_update_words[6] = {-1, 0, 0, -1, 0, -1};
   std::int32_t display_state = 2;
   std::int32_t result_loop_words[2] = {0, 0};
