@@ -19,7 +19,7 @@ struct DesignDriverArea {
   // ---- passes and input checks -------------------------------------------------------------
   // 0 none, 1 design again from fresh analysis results, 2 recalculate inside the result
   // menus, 100 and above another pass of the composite indeterminate-force iteration
-  // (101 + n: n passes requested so far). Other parts call it RerunRequestWord.
+  // (100 + n after n requested passes). Other parts call it RerunRequestWord.
   std::int32_t recalc_request = 0;
   bool warning_prompt_enabled = true;
   std::int32_t input_error_count = 0;
