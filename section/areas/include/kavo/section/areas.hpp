@@ -67,6 +67,7 @@
 #include "kavo/section/areas/section_sizing_state_area.hpp"
 #include "kavo/section/areas/section_result_tables.hpp"
 #include "kavo/section/areas/stiffness_compare_area.hpp"
+#include "kavo/section/areas/check_position_table_area.hpp"
 
 namespace kavo::section {
 
@@ -143,6 +144,8 @@ struct SectionAreas {
   SectionSizingStateArea section_sizing_state_area;
   SectionResultArea section_result_area;
   StiffnessCompareArea stiffness_compare_area;
+  CheckPositionTableArea check_position_table_area;
+  CheckPositionResultArea check_position_result_area;
 };
 
 SectionAreas& areas();
