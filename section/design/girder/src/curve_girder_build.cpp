@@ -322,10 +322,9 @@ void girder_build_splines(std::int32_t& mode) {
     ln.store = [&, g](std::int32_t j, int q, int k, double v) { sp.girder_line_coeffs(g, j + 1, q, k) = v; };
     plan_pieces(ln);
     if (get0(m.girder_section_code, g) != 2.0) continue;
-    // The plan points of the box lines are filled by a reading stage that is not built yet;
-    // curves through zeros would put every web of the box on the alignment's origin.
-    if (!m.box_web_point_xyz.in_bounds({g, F, 1, 1}))
-      drv_stage_not_built("box_web_point_xyz", "箱桁腹板線の平面座標");
+    // The plan points of the box lines come with the alignment reading (from the web lines of
+    // the grid); a girder the table does not reach has no web lines to curve.
+    if (!m.box_web_point_xyz.in_bounds({g, L, 2, 1})) continue;
     for (std::int32_t b = 1; b <= 4; ++b) {
       // Every box line has its own deck line and plan points: the lower lines 3 and 4 of a box
       // with inclined webs do not lie under the upper ones. A table that holds only the two

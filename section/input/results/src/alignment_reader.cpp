@@ -277,15 +277,14 @@ ReadOutcome drv_read_alignment_file(bool input_stage) {
   t.line_section_distance.resize(NL, NS);
   const std::string base = names.input_base_path.trimmed_str();
   const std::string abd = base + ".ABD";
-  if (!pf::file_exists(abd)) {
-    use = 0;
-    return ReadOutcome::go_on;
-  }
+  // Without the file the box webs still take their points from the grid lines.
+  const bool no_file = !pf::file_exists(abd);
+  if (no_file) use = 0;
   units.close(alignment_unit);
-  if (units.open(alignment_unit, abd, OpenMode::read) != IoStatus::ok) return invalid_file(abd);
+  if (!no_file && units.open(alignment_unit, abd, OpenMode::read) != IoStatus::ok) return invalid_file(abd);
   std::string kind_word;
   bool named = false;
-  {
+  if (!no_file) {
     std::string line;
     bool in_block = false;
     while (!in_block && read_line384(alignment_unit, line)) {
@@ -348,6 +347,11 @@ ReadOutcome drv_read_alignment_file(bool input_stage) {
   t.web_direction_cosine.resize(G, NC, 2);
   t.web_end_offset.resize(G, 4, 2);
   if (!m.web_point_station.in_bounds({G, NC, 4})) m.web_point_station.resize(G, NC, 4);
+  // The box lines' points of the model (the curves and the deck heights read them there) and
+  // the depth of each upper web line's level below the girder line; the deck heights over the
+  // webs refine that depth once they are read.
+  if (!m.box_web_point_xyz.in_bounds({G, NC, 3, 4})) m.box_web_point_xyz.resize(G, NC, 3, 4);
+  if (!m.box_height_offset.in_bounds({G, NC, 4})) m.box_height_offset.resize(G, NC, 4);
   for (std::int32_t g = 1; g <= G; ++g) {
     if (!in_design(g) || !is_box(g)) continue;
     const std::int32_t f = m.first_cross_line(g), last = std::min(f + m.panel_count(g), NC);
@@ -366,7 +370,12 @@ ReadOutcome drv_read_alignment_file(bool input_stage) {
     for (std::int32_t k = f; k <= last; ++k)
       for (int w = 1; w <= 4; ++w) {
         const std::int32_t line = m.box_web_line(g, w);
-        for (int c = 1; c <= 3; ++c) t.web_point(g, k, w, c) = valid_line(line) ? line_xyz(line, sec(k), c) : 0.0;
+        for (int c = 1; c <= 3; ++c) {
+          t.web_point(g, k, w, c) = valid_line(line) ? line_xyz(line, sec(k), c) : 0.0;
+          m.box_web_point_xyz(g, k, c, w) = t.web_point(g, k, w, c);
+        }
+        if (w <= 2 && m.girder_point_xyz.in_bounds({g, k, 3}))
+          m.box_height_offset(g, k, w) = m.girder_point_xyz(g, k, 3) - t.web_point(g, k, w, 3);
         m.web_point_station(g, k, w) =
             k == f ? 0.0
                    : m.web_point_station(g, k - 1, w) + plan_distance(t.web_point(g, k - 1, w, 1), t.web_point(g, k - 1, w, 2),
@@ -389,6 +398,8 @@ ReadOutcome drv_read_alignment_file(bool input_stage) {
         t.web_direction_cosine(g, k, w) = at_end ? -cosine : cosine;
       }
   }
+
+  if (no_file) return ReadOutcome::go_on;
 
   // Distances per girder point and per web line.
   t.point_distance.resize(G, NC);

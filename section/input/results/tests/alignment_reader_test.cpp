@@ -2,6 +2,7 @@
 // length check against the grid, the web geometry of box girders, and block 305.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "kavo/cp932.hpp"
@@ -314,6 +315,47 @@ TEST_F(Alignment, BoxGirderWebGeometry) {
   EXPECT_NEAR(t().web_direction_cosine(1, 1, 1), 0.0, 1e-12);
   EXPECT_NEAR(t().web_direction_cosine(1, 2, 2), 0.0, 1e-12);
   EXPECT_DOUBLE_EQ(t().web_point(2, 1, 1, 1), 0.0);  // G2 is no box girder
+}
+
+// A straight box girder on the x axis with webs 2.4 m apart on a 2 % cross fall: the model's
+// box points are the web lines' points, 1.2 m either side of the girder line, with and without
+// an alignment file; the upper web lines lie 24 mm above and below the girder line's level.
+TEST_F(Alignment, StraightBoxWebPointsLieHalfTheWebSpacingFromTheGirderLine) {
+  for (const bool with_file : {true, false}) {
+    SCOPED_TRACE(with_file ? "with .ABD" : "without .ABD");
+    load("T\n[SEC_BOX_WEB_NAME]\nG1 L1 L2\n[END]\n");
+    model(2);
+    m().girder_point_xyz.resize(2, 2, 3);
+    for (int k = 1; k <= 2; ++k) {
+      const double x = 20.0 * (k - 1);
+      m().girder_point_xyz(1, k, 1) = x;
+      m().girder_point_xyz(1, k, 3) = 10.0;
+      for (int l = 1; l <= 2; ++l) {
+        m().line_coordinate(l, k, 1) = x;
+        m().line_coordinate(l, k, 2) = l == 1 ? 1.2 : -1.2;
+        m().line_coordinate(l, k, 3) = l == 1 ? 10.024 : 9.976;
+      }
+    }
+    std::int32_t errors = 0;
+    zoz_read_sec_box_web_name(errors);
+    ASSERT_EQ(errors, 0);
+    if (with_file) abd("LINE_FILE  ROAD  NONE");
+    ASSERT_EQ(drv_read_alignment_file(), ReadOutcome::go_on);
+    ASSERT_TRUE(m().box_web_point_xyz.in_bounds({1, 2, 3, 2}));
+    for (int k = 1; k <= 2; ++k)
+      for (int w = 1; w <= 2; ++w) {
+        const double side = w == 1 ? 1.0 : -1.0;
+        const double dx = m().box_web_point_xyz(1, k, 1, w) - m().girder_point_xyz(1, k, 1);
+        const double dy = m().box_web_point_xyz(1, k, 2, w) - m().girder_point_xyz(1, k, 2);
+        EXPECT_NEAR(dx, 0.0, 1e-12) << k << w;
+        EXPECT_NEAR(dy, side * 1.2, 1e-12) << k << w;
+        EXPECT_NEAR(std::hypot(dx, dy), 2.4 / 2, 1e-12) << k << w;
+        EXPECT_NEAR(m().box_web_point_xyz(1, k, 3, w), 10.0 + side * 0.024, 1e-12) << k << w;
+        EXPECT_NEAR(m().box_height_offset(1, k, w), -side * 0.024, 1e-12) << k << w;
+      }
+    EXPECT_DOUBLE_EQ(m().web_point_station(1, 2, 1), 20.0);
+    EXPECT_DOUBLE_EQ(m().box_web_point_xyz(2, 1, 2, 1), 0.0);  // G2 is no box girder
+  }
 }
 
 TEST_F(Alignment, BoxWebNameRows) {

@@ -210,6 +210,11 @@ void zoz_read_z_height(int input_unit, int, int check_unit, std::int32_t& errors
           o(g, c, 5) = level(g, c) - tc - sum4;
         }
       }
+      // Depth of the flange top over each web below that on the girder line, which the box
+      // lines' level curves take.
+      for (std::int32_t s = 1; s <= 2; ++s)
+        if (inb(m.box_height_offset, g, c, s))
+          m.box_height_offset(g, c, s) = (level(g, c) - o(g, c, 6)) - (web_xyz(g, c, 3, s) - w(g, c, 6, s));
     }
   }
 }

@@ -264,5 +264,29 @@ TEST_F(OtherHeights, UnknownNamesAndValuesOutOfRange) {
                           label, " ", title, "    G1 G9 C1 C1 0.1 0 0 0.2 0"));
 }
 
+// The depth of the flange top over each web below the girder line's flange top, which the box
+// lines' level curves take: none under a horizontal flange, otherwise the webs' own build-up on
+// the cross fall (webs 20 mm below and above the girder line's level).
+TEST_F(OtherHeights, BoxWebDepthsBelowTheGirderLineFollowTheHeights) {
+  box_model();
+  m.box_height_offset.resize(2, 3, 4);
+  load("[SEC_Z_HEIGHT] 312\n"
+       "G2 G2 C1 C3 0.1 0.05 0 0.25 0.1\n"
+       "L1 L1 C1 C1 -9 -9 -9 -9 0.05\n"
+       "L2 L2 C3 C3 -9 -9 -9 -9 -1\n"
+       "[END]\n");
+  read();
+  struct Case {
+    int c, s;
+    double depth;
+  };
+  for (const Case& k : {Case{1, 1, 9.5 - (9.98 - 0.45)}, Case{1, 2, 9.5 - (10.02 - 0.5)}, Case{2, 1, 9.5 - (9.98 - 0.5)},
+                        Case{2, 2, 9.5 - (10.02 - 0.5)}, Case{3, 1, 0.0}, Case{3, 2, 0.0}})
+    EXPECT_NEAR(m.box_height_offset(2, k.c, k.s), k.depth, 1e-12) << k.c << " " << k.s;
+  // The top level of each web line is that of the girder line less the depth.
+  EXPECT_NEAR((10.0 - o(2, 1, 6)) - m.box_height_offset(2, 1, 1), 9.98 - w(2, 1, 6, 1), 1e-12);
+  EXPECT_EQ(errors, 0);
+}
+
 }  // namespace
 }  // namespace kavo::section
