@@ -124,10 +124,9 @@ void run_start(RunContext& ctx) {
   a.main_girder_model_area.span_count = 0;
   progress_text("メモリ自動計算中"_sj);
   d.lateral_switch = 1;
-  std::int32_t further = 0;
   ctx.sv.zoz_read_control_blocks(d.lateral_switch, d.transverse_section_count, a.girder_grid_area.line_count,
                                  a.girder_grid_area.main_girder_count, a.girder_grid_area.cross_line_count,
-                                 d.v_stiffener_bound, further);
+                                 d.v_stiffener_bound, d.cross_stiffness_modify);
   d.input_error_count = 0;
   d.input_warning_count = 0;
   set_report_defaults();

@@ -73,6 +73,11 @@ struct CrossMemberModelArea {
   Array3<FixedText<20>> cross_flange_material;       // (bay, cross line, 1 upper / 2 lower)
   Array2<FixedText<20>> cross_web_material;          // (bay, cross line)
   Array2<FixedText<20>> cross_rolled_shape;          // (bay, cross line); blank: built-up section
+  // [CBD_CROSS_Z] positions: the two vertical offsets of the cross beam at end 1 (girder k) and
+  // end 2 (girder k + 1), both taken off the main-girder height there, mm.
+  Array4<double> cross_z_offset;                     // (bay, cross line, end 1..2, 1..2)
+  // Set once [CBD_BOX_WEB] has been read: a box-girder bridge for the cross members.
+  bool box_bridge_flag = false;
   // Cross-beam vertical stiffeners [CBD_CROSS_V_STIFF] 534.
   std::int32_t cross_v_stiff_max_count = 10;           // largest count of a row, sizes the pitch list
   Array2<std::int32_t> cross_v_stiff_count;            // (bay, cross line)

@@ -291,6 +291,19 @@ struct MainGirderModelArea {
   Array4<double> joint_web_thickness;                // (g, j, web, side)
   Array3<double> joint_upper_flange_width, joint_lower_flange_width;          // (g, j, side)
   Array3<double> joint_upper_flange_thickness, joint_lower_flange_thickness;  // (g, j, side)
+
+  // ---- stiffness and steel weights of the design for the grillage stiffness update ---------
+  // Strong-axis second moment of the designed cross beams, m4, (bay, cross line, 1 before /
+  // 2 after composite action); both columns hold the same value.
+  Array3<double> cross_beam_actual_Iy;
+  // Per girder and span (girder_span_count / girder_support_line give the spans): span length
+  // m, approximate steel weight of the design and the weight the grillage analysis assumed,
+  // kN/m; and the length-weighted means of both over the bridge.
+  Array2<double> span_length;                // (g, span)
+  Array2<double> span_approx_steel_weight;   // (g, span)
+  Array2<double> span_assumed_steel_weight;  // (g, span)
+  double bridge_mean_approx_steel_weight = 0.0;
+  double bridge_mean_assumed_steel_weight = 0.0;
 };
 
 }  // namespace kavo::section
