@@ -1,11 +1,18 @@
 // Sub-panels of box flanges between transverse ribs, and the rib design of a stiffened flange.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <initializer_list>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "kavo/cp932.hpp"
+#include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
+#include "kavo/testing/test_folder.hpp"
+#include "kavo/units.hpp"
 #include "kavo/section/input/box_blocks.hpp"
 #include "kavo/section/input/box_stiffened_flanges.hpp"
 #include "comp_fixture.hpp"
@@ -173,6 +180,98 @@ TEST_F(StiffenedFlangeTest, ValueRangeReachesBothWaysFromTheSubPanel) {
   }
 }
 
+// The governing sub-panel at a position: merged through virtual ribs, the larger neighbour on a
+// real rib or on a bounding point, the last sub-panel of the last panel at the girder's end.
+TEST_F(StiffenedFlangeTest, StiffenerValuesTakeTheGoverningSubPanelAtAPosition) {
+  struct Case {
+    bool open;  // point 2 without a cross member
+    std::int32_t p;
+    double s, length;
+    std::int32_t start_point, start_rib, end_point, end_rib;
+  };
+  const Case cases[] = {
+      {false, 1, 3.0, 6.0, 1, 1, 1, 3},   // between a real and a virtual rib
+      {false, 1, 7.0, 6.0, 1, 1, 1, 3},   // the same sub-panel from the other side of the virtual rib
+      {false, 1, 2.0, 6.0, 1, 1, 1, 3},   // on a real rib: 6 m after it against 2 m before
+      {false, 1, 0.5, 2.0, 1, 0, 1, 1},
+      {false, 2, 0.0, 6.0, 2, 0, 2, 2},   // on a bounding point: 6 m after against 2 m before
+      {true, 2, 0.0, 8.0, 1, 3, 2, 2},    // an open point joins both sides
+      {false, 4, 0.0, 10.0, 3, 0, 3, 2},  // the last point: the last panel's virtual-rib stretch
+  };
+  for (const Case& c : cases) {
+    m.cross_member_kind(1, 2, 1) = c.open ? 2 : 0;
+    for (std::int32_t f = 1; f <= 2; ++f) {
+      std::int32_t ff = f, g = 1, p = c.p, compressed = 9, start_rib = -1, end_rib = -1, start_point = -1, end_point = -1;
+      double s = c.s;
+      SubPanel rec{};
+      girder_subpanel_stiffener_values(ff, g, p, s, rec, compressed, start_rib, end_rib, start_point, end_point);
+      const std::string where = std::to_string(c.p) + " + " + std::to_string(c.s) + " flange " + std::to_string(f);
+      for (double v : rec) EXPECT_NEAR(v, c.length, 1e-12) << where;
+      EXPECT_EQ(start_point, c.start_point) << where;
+      EXPECT_EQ(start_rib, c.start_rib) << where;
+      EXPECT_EQ(end_point, c.end_point) << where;
+      EXPECT_EQ(end_rib, c.end_rib) << where;
+      EXPECT_EQ(compressed, 0) << where;  // no moments yet
+    }
+  }
+}
+
+// Compression of a sub-panel from the moments at its two ends (the force tables' sign: negative
+// compresses the upper flange), the lower flange never within the end zone.
+TEST_F(StiffenedFlangeTest, StiffenerValuesTellACompressedFlangeByTheMomentsAtItsEnds) {
+  auto& coeffs = areas().girder_line_spline_area.girder_moment_coeffs;
+  coeffs.resize(1, 3, 4, 2, 4);
+  m.section_force.resize(1, 3, 2, 12);
+  auto at = [&](std::int32_t p, double s, std::int32_t f, double zone) {
+    areas().run_control_area.no_compression_at_lflg_end_girder = zone;
+    std::int32_t ff = f, g = 1, pp = p, compressed = 9, a = 0, b = 0, c = 0, d = 0;
+    SubPanel rec{};
+    girder_subpanel_stiffener_values(ff, g, pp, s, rec, compressed, a, b, c, d);
+    return compressed;
+  };
+  // Moment case 2 of point 2 runs 50 - 20 s: +50 at point 2, -70 at its real rib at 6 m.
+  coeffs(1, 2, 2, 1, 1) = 50.0;
+  coeffs(1, 2, 2, 1, 2) = -20.0;
+  EXPECT_EQ(at(2, 1.0, 1, 5.0), -1);  // -70 at the end rib
+  EXPECT_EQ(at(2, 1.0, 2, 5.0), -1);  // +50 at the start, 16 m from the start of the girder
+  EXPECT_EQ(at(1, 1.0, 2, 5.0), 0);   // point 1: no moments
+  // Near the girder's start the lower flange is taken as not compressed, unless the zone is off.
+  coeffs(1, 1, 1, 1, 1) = 30.0;
+  EXPECT_EQ(at(1, 1.0, 2, 5.0), 0);
+  EXPECT_EQ(at(1, 1.0, 2, -1.0), -1);
+  EXPECT_EQ(at(1, 1.0, 1, 5.0), 0);
+  // Values within +-1 count as no moment.
+  coeffs(1, 1, 1, 1, 1) = 0.9;
+  EXPECT_EQ(at(1, 1.0, 2, -1.0), 0);
+  // The girder's end takes the far end of the last member.
+  EXPECT_EQ(at(4, 0.0, 1, 5.0), 0);
+  m.section_force(1, 3, 1, 11) = -20.0;
+  EXPECT_EQ(at(4, 0.0, 1, 5.0), -1);
+}
+
+TEST_F(StiffenedFlangeTest, PositionAmongTheSubPanelsOfAWebLine) {
+  struct Case {
+    std::int32_t p;  // negative: a field splice
+    double t, to_end, from_start;
+    std::int32_t point;
+  };
+  m.splice_cross_line.resize(1, 1, 2);
+  m.splice_station.resize(1, 1, 2);
+  m.splice_cross_line(1, 1, 1) = m.splice_cross_line(1, 1, 2) = 2;
+  m.splice_station(1, 1, 1) = m.splice_station(1, 1, 2) = 14.5;
+  // Panel 1 sub-panels 2, 3, 3, 2 m; panel 2: 3, 3, 4 m.
+  for (const Case& c : {Case{1, 3.0, 2.0, 1.0, 1}, Case{1, 2.0, 0.0, 2.0, 1}, Case{1, 9.5, 0.5, 1.5, 1},
+                        Case{1, 0.0, 2.0, 0.0, 1}, Case{1, 12.0, 0.0, 10.0, 1}, Case{-1, 99.0, 1.5, 1.5, 2}})
+    for (std::int32_t w = 1; w <= 2; ++w) {
+      std::int32_t g = 1, p = c.p, f = 1, ww = w;
+      double t = c.t, to_end = -1, from_start = -1;
+      girder_subpanel_position(g, p, f, ww, t, to_end, from_start);
+      EXPECT_NEAR(to_end, c.to_end, 1e-12) << c.p << " " << c.t;
+      EXPECT_NEAR(from_start, c.from_start, 1e-12) << c.p << " " << c.t;
+      EXPECT_EQ(p, c.point) << c.p << " " << c.t;
+    }
+}
+
 // Section 1 of the girder from station `from` on point 1 to 15 m on point 2.
 void one_section(MainGirderModelArea& m, double from) {
   m.section_cross_line.resize(1, 1, 2);
@@ -263,6 +362,54 @@ TEST_F(StiffenedFlangeTest, LeastTransverseRibSizesInsideTheSection) {
   start_rib = 2;
   box_transverse_rib_min_sizes(g, s, f, start_rib, start_point, end_rib, end_point);
   EXPECT_EQ(wa(height_table).real(1, 1, 2, 2), 305);
+}
+
+// A transverse rib whose least sizes leave it without web and flange never gains stiffness, so
+// the automatic height loop must stop after its 1000 steps of 10 mm, say so once in the check
+// listing and go on with the flange as one without a stiff transverse rib. The default least
+// sizes reach the worked rib without a line.
+TEST_F(StiffenedFlangeTest, TransverseRibHeightLoopStopsAfterAThousandSteps) {
+  struct Case {
+    std::array<std::int32_t, 4> least;
+    double height, thickness;
+    int warnings;
+  };
+  const Case cases[] = {{{0, 0, 0, 0}, 325.0 + 1000 * 10.0, 0.0, 1}, {{250, 9, 200, 10}, 325.0, 9.0, 0}};
+  const std::string warning = utf8_to_cp932(
+      " Warning: 横リブ高を1000回増しても必要剛度に達しない  主桁1  断面1  フランジ1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warnings);
+    kavo::testing::TestFolder dir("kavo_box_rib_cap");
+    platform::HeadlessOptions o;
+    o.program_name = "box-rib-test";
+    platform::HeadlessRuntime runtime(o);
+    platform::RuntimeScope scope(runtime);
+    const std::string check_path = path_text(dir / "RIB.CHK");
+    ASSERT_EQ(runtime.units().open(1003, check_path, OpenMode::write), IoStatus::ok);
+    areas().work_file_unit_area.check_listing_unit = 1003;
+    one_section(m, 0.0);
+    for (int n = 177; n <= 180; ++n) for (double& v : wa(n).reals) v = 0.0;
+    auto& rc = areas().run_control_area;
+    rc.l_rib_dimensions_automatic = 0;  // the longitudinal ribs stay 200 x 20: one pass
+    rc.automatic_cross_rib = 1;
+    rc.box_min_c_rib = c.least;
+    wa(bt::long_rib_size).real(1, 1, 1, 1) = 200;
+    wa(bt::long_rib_size).real(1, 1, 1, 3) = 20;
+    Design d;
+    d.run();
+    runtime.units().close(1003);
+    std::ifstream in(dir / "RIB.CHK", std::ios::binary);
+    int seen = 0, lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line == warning) ++seen;
+    }
+    EXPECT_EQ(seen, c.warnings);
+    EXPECT_EQ(lines, c.warnings) << "nothing else is listed";
+    EXPECT_EQ(wa(height_table).real(1, 1, 3, 1), c.height);
+    EXPECT_EQ(wa(178).real(1, 1, 3, 1), c.thickness);
+    EXPECT_EQ(wa(bt::long_rib_size).real(1, 1, 1, 1), 200);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,23 @@ void girder_subpanel_backward(std::int32_t& g, std::int32_t& p, std::int32_t& f,
 void girder_subpanel_value_range(std::int32_t& g, std::int32_t& p, std::int32_t& r, std::int32_t& f,
                                  SubPanel& record, double& start_m, double& end_m);
 
+// The governing effective sub-panel of flange f at distance s_m (m, along the girder line) past
+// point p, for the section calculation: where the position lies on a rib, or on a point that
+// bounds the sub-panels, the larger of the two neighbours. compressed is -1 when the bending
+// moments at either end of the sub-panel put the flange in compression (the lower flange never
+// within the end zone of NO_COMPRESSION_AT_LFLG_END_GIRDER), else 0.
+void girder_subpanel_stiffener_values(std::int32_t& f, std::int32_t& g, std::int32_t& p, double& s_m,
+                                      SubPanel& record, std::int32_t& compressed, std::int32_t& start_rib,
+                                      std::int32_t& end_rib, std::int32_t& start_point, std::int32_t& end_point);
+
+// Where distance t_m (m along web line w past point p) lies among the transverse-rib sub-panels
+// of flange f in the panel after p: the distances to the end of its sub-panel and from its
+// start. A negative p is -(field-splice number): the splice's point on web line w replaces it
+// (and is returned) and t_m becomes the splice's distance past that point. Past the panel the
+// whole panel length is the second value and the first is 0.
+void girder_subpanel_position(std::int32_t& g, std::int32_t& p, std::int32_t& f, std::int32_t& w, double& t_m,
+                              double& to_end_m, double& from_start_m);
+
 // Stiffened-plate design of one flange of one design section (alias girder_plate_slenderness_at):
 // longitudinal flat ribs and, with automatic transverse ribs, the transverse-rib height. b and t
 // in mm; rib_count longitudinal ribs give rib_count + 1 plate panels.
