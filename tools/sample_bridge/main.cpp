@@ -57,6 +57,20 @@ int main(int argc, char** argv) {
   // kavo_sample_bridge <examples>: the two files of the repository.
   // kavo_sample_bridge --spans N <folder>: only the N-span bridge, as <folder>/<stem>.ZOZ.
   int spans = 0;
+  if (argc == 3 && std::string_view(argv[1]) == "--box") {
+    // kavo_sample_bridge --box <examples>: the box-girder example, <examples>/two_span_box/.
+    try {
+      const sb::BoxBridgeLayout box = sb::two_span_box_layout();
+      const sb::BridgeDesign d = sb::design_box_bridge(box);
+      write(std::filesystem::path(argv[2]) / "two_span_box" / (box.deck.file_stem + ".ZOZ"),
+            sb::box_section_data_file(box, d));
+      summary(box.deck, d);
+    } catch (const std::exception& e) {
+      std::cerr << "kavo_sample_bridge: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (argc == 4 && std::string_view(argv[1]) == "--spans") {
     const std::string_view text = argv[2];
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), spans);
@@ -65,7 +79,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else if (argc != 2) {
-    std::cerr << "usage: kavo_sample_bridge [--spans N] <folder>\n";
+    std::cerr << "usage: kavo_sample_bridge [--spans N | --box] <folder>\n";
     return 2;
   }
   try {

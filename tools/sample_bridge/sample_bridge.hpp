@@ -155,4 +155,36 @@ BridgeLayout continuous_layout(int spans);
 BridgeLayout three_span_layout();
 BridgeLayout two_girder_fixture_layout();
 
+// ---- the steel box-girder example (box_bridge.cpp) ----
+
+// Two-span continuous box girders: the deck, loads, cross lines and splices of `deck` (one
+// girder per box, its line the box centre), the box cross-section and its ribs.
+struct BoxBridgeLayout {
+  BridgeLayout deck;
+  double web_spacing_mm = 2000;      // between the two webs, at both flanges
+  double upper_projection_mm = 120;  // flange beyond each web
+  double lower_projection_mm = 50;
+  int ribs_compression = 5;          // longitudinal ribs of a compressed flange
+  int ribs_tension = 2;              // and of a flange in tension
+  int rib_width_mm = 200, rib_thickness_mm = 16;
+  double diaphragms_kn_m = 1.0;      // diaphragms, cross beams and bracing, per box
+};
+
+// Section of a box of plates only (ribs left out, on the safe side for stresses), mm.
+struct BoxProperties {
+  double area_mm2, inertia_mm4;
+  double y_top_mm, y_bottom_mm;          // outer fibres from the neutral axis
+  double y_web_top_mm, y_web_bottom_mm;  // web edges
+};
+BoxProperties box_properties(const BoxBridgeLayout& layout, const SectionPlates& plates);
+// Cross-section area of the longitudinal ribs of one box, averaged along the girder (mm2).
+double box_rib_area_mm2(const BoxBridgeLayout& layout);
+
+BoxBridgeLayout two_span_box_layout();
+// Analysis and plate sizing of every box, repeated until the plates settle; throws
+// std::runtime_error when a section cannot be sized or the plates do not settle.
+BridgeDesign design_box_bridge(const BoxBridgeLayout& layout);
+// The section data file of the box bridge, cp932 with CR LF line ends.
+std::string box_section_data_file(const BoxBridgeLayout& layout, const BridgeDesign& design);
+
 }  // namespace kavo::sample_bridge

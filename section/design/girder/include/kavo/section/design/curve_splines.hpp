@@ -28,6 +28,11 @@ void girder_build_splines(std::int32_t& mode);
 // the diaphragm cross-fall table. Needs the finished top-level curves of the box lines.
 void box_auto_diaphragm_cross_fall(std::int32_t& g);
 
+// Cross-fall differences (g, p, 1..4) of every main box girder into work array 164: columns 1, 2
+// the girder line's top level less each web's top at its crossing; columns 3, 4 the same of
+// the bottom levels when the box setting begins with "DIA", zero otherwise. Needs the curves.
+void box_auto_cross_fall();
+
 // Coordinate curves x, y, z of every deck line over its stations.
 void deck_line_splines();
 

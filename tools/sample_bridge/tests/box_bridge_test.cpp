@@ -1,0 +1,269 @@
+// The box-girder example: the committed file is what the generator writes, its loads and forces
+// agree with hand formulas, its plates meet the allowable stresses they were sized for, and the
+// section program reads it without an error and designs it as far as the program is built.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "kavo/cp932.hpp"
+#include "kavo/listio.hpp"
+#include "sample_bridge.hpp"
+
+namespace sb = kavo::sample_bridge;
+using kavo::operator""_sj;
+
+namespace {
+
+const std::string kExamples = std::string(KAVO_TEST_SOURCE_DIR) + "/../../examples";
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const sb::BoxBridgeLayout& layout() {
+  static const sb::BoxBridgeLayout l = sb::two_span_box_layout();
+  return l;
+}
+
+const sb::BridgeDesign& design() {
+  static const sb::BridgeDesign d = sb::design_box_bridge(layout());
+  return d;
+}
+
+// Rows of a block of the written file (cp932), without its keyword, end and comment lines.
+std::vector<std::string> block_rows(const std::string& file, std::string_view keyword) {
+  std::vector<std::string> rows;
+  std::istringstream in(file);
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view t = kavo::trim(line);
+    if (!inside) {
+      inside = t.substr(0, keyword.size()) == keyword;
+      continue;
+    }
+    if (t.substr(0, 2) == "[E") break;
+    if (t.empty() || t[0] == '!') continue;
+    rows.emplace_back(t);
+  }
+  return rows;
+}
+
+// A folder of its own for each test, removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("kavo_box_bridge_" + std::to_string(::getpid()) + "_" + info->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(BoxBridge, CommittedFileIsWhatTheGeneratorWrites) {
+  EXPECT_EQ(read_file(kExamples + "/two_span_box/TWO_SPAN_BOX.ZOZ"), sb::box_section_data_file(layout(), design()));
+}
+
+TEST(BoxBridge, DeckLoadsShareEquallyBetweenTheTwoBoxes) {
+  // Two boxes symmetric under a symmetric deck: each carries half of the slab and pavement,
+  // the whole of one railing's weight (its own lifted by the far one's), the haunch over its
+  // own upper flange; the live load takes full intensity on 5.5 m and half on the rest.
+  const sb::BridgeLayout& deck = layout().deck;
+  for (int g = 0; g < 2; ++g) {
+    const sb::GirderLoads l = sb::girder_loads(deck, g);
+    EXPECT_NEAR(l.slab, 10.0 * 0.24 * 24.5 / 2, 0.01);
+    EXPECT_NEAR(l.pavement, 9.0 * 0.075 * 22.5 / 2, 0.01);
+    EXPECT_NEAR(l.barriers, 4.9, 1e-9);
+    EXPECT_NEAR(l.haunch, 2.24 * 0.08 * 24.5, 1e-9);
+  }
+  // The lever share of G1 over the roadway (0.5 to 9.5 m from the left edge, G1 at 2.5 m)
+  // falls from 1.4 to -0.4; the best 5.5 m window is 0.5..6.0 (shares 1.4 to 0.3, mean 0.85),
+  // the rest 6.0..9.5 has positive shares 0.3 to 0 over 1.5 m.
+  const sb::GirderLoads g1 = sb::girder_loads(deck, 0);
+  const double full = 5.5 * 0.85, rest = 1.5 * 0.3 / 2;
+  EXPECT_NEAR(g1.live_width_m, full + rest / 2, 0.003);
+  EXPECT_NEAR(g1.p1, 10.0 * g1.live_width_m, 1e-9);
+}
+
+TEST(BoxBridge, ForcesOfTheTwoSpanBeamAgreeWithHandFormulas) {
+  const sb::BridgeDesign& d = design();
+  ASSERT_EQ(d.stations_m.size(), 17u);
+  ASSERT_EQ(d.support_lines, (std::vector<int>{0, 8, 16}));
+  EXPECT_EQ(d.cross_line_names[8], "P1");
+  for (const sb::GirderDesign& gd : d.girders) {
+    ASSERT_EQ(gd.forces.size(), 16u);
+    double load = 0;
+    for (std::size_t e = 0; e < gd.forces.size(); ++e)
+      load += (gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[e] + gd.loads.pavement + gd.loads.barriers) * 5.0;
+    ASSERT_EQ(gd.reactions_dead_kn.size(), 3u);
+    EXPECT_NEAR(std::accumulate(gd.reactions_dead_kn.begin(), gd.reactions_dead_kn.end(), 0.0), load, 1e-6 * load);
+    // A uniform load w on two equal spans L: pier moment -w L^2 / 8, end reactions 3 w L / 8.
+    // The plates vary along the girder, so the stiffer pier sections draw a little more.
+    const double w = load / 80.0, L = 40.0;
+    const double pier_dead = gd.forces[7].moment[1][2] + gd.forces[7].moment[1][3];
+    EXPECT_NEAR(pier_dead, -w * L * L / 8, 0.08 * w * L * L / 8);
+    EXPECT_NEAR(gd.reactions_dead_kn[0], 3 * w * L / 8, 0.08 * 3 * w * L / 8);
+    // The post-dead load (pavement and railings) over the first span: the shear falls by w L.
+    const double post_v = gd.forces[0].shear[0][3] - gd.forces[7].shear[1][3];
+    EXPECT_NEAR(post_v, (gd.loads.pavement + gd.loads.barriers) * L, 0.01);
+    for (std::size_t e = 0; e < gd.forces.size(); ++e) {
+      const sb::ElementForces& f = gd.forces[e];
+      // Uniform load over the panel: M(end) - M(start) = L (V0 + V1) / 2.
+      for (int c : {2, 3}) EXPECT_NEAR(f.moment[1][c] - f.moment[0][c], 2.5 * (f.shear[0][c] + f.shear[1][c]), 0.01);
+      for (int end = 0; end < 2; ++end) {
+        const double dm = f.moment[end][2] + f.moment[end][3];
+        EXPECT_GE(f.moment[end][0], dm - 1e-3);
+        EXPECT_LE(f.moment[end][1], dm + 1e-3);
+      }
+      // Symmetric about the pier.
+      const sb::ElementForces& m = gd.forces[gd.forces.size() - 1 - e];
+      EXPECT_NEAR(f.moment[0][0], m.moment[1][0], 0.05);
+    }
+    EXPECT_NEAR(gd.forces.front().moment[0][2], 0.0, 1e-3);
+    EXPECT_LT(gd.forces[7].moment[1][1], -10000.0);
+    EXPECT_GT(gd.forces[3].moment[0][0], 8000.0);
+  }
+}
+
+TEST(BoxBridge, PlatesCarryTheForcesWithinTheAllowableStresses) {
+  // An independent look at the written forces and plates: a box of two flanges and two webs,
+  // the bending stress of the tension flange at every cross line within 140 N/mm2 (SM400) or
+  // 210 N/mm2 (SM490Y), the mean shear of the two webs within 80 or 120 N/mm2.
+  const sb::BridgeDesign& d = design();
+  const double h = layout().deck.web_depth_mm;
+  for (const sb::GirderDesign& gd : d.girders) {
+    ASSERT_EQ(gd.sections.size(), 9u);
+    for (std::size_t n = 0; n < d.stations_m.size(); ++n)
+      for (double side : {-1e-6, 1e-6}) {
+        const double x = d.stations_m[n];
+        std::size_t k = 0;
+        for (double xs : d.splice_stations_m)
+          if (xs < x + side) ++k;
+        const sb::SectionPlates& p = gd.sections[k];
+        EXPECT_EQ(p.upper_width, 2240);
+        EXPECT_EQ(p.lower_width, 2100);
+        const double au = 2240.0 * p.upper_thickness, al = 2100.0 * p.lower_thickness, aw = 2 * h * p.web_thickness;
+        const double zu = p.lower_thickness + h + p.upper_thickness / 2.0, zw = p.lower_thickness + h / 2,
+                     zl = p.lower_thickness / 2.0;
+        const double yc = (au * zu + aw * zw + al * zl) / (au + aw + al);
+        const double i = au * (zu - yc) * (zu - yc) + al * (zl - yc) * (zl - yc) + aw * (zw - yc) * (zw - yc) +
+                         2 * p.web_thickness * h * h * h / 12;
+        const double top = p.lower_thickness + h + p.upper_thickness - yc;
+        const sb::ElementForces& f = n < gd.forces.size() ? gd.forces[n] : gd.forces.back();
+        const int end = n < gd.forces.size() ? 0 : 1;
+        const double sagging = std::max(f.moment[end][0], 0.0) * 1e6 * yc / i;
+        const double hogging = std::max(-f.moment[end][1], 0.0) * 1e6 * top / i;
+        EXPECT_LE(sagging, p.lower_grade == "SM400" ? 140.0 : 210.0) << x;
+        EXPECT_LE(hogging, p.upper_grade == "SM400" ? 140.0 : 210.0) << x;
+        const double v = std::max(std::fabs(f.shear[end][0]), std::fabs(f.shear[end][1]));
+        EXPECT_LE(v * 1e3 / (2 * h * p.web_thickness), p.web_grade == "SM400" ? 80.0 : 120.0) << x;
+        // The same section as the generator's own properties.
+        const sb::BoxProperties pr = sb::box_properties(layout(), p);
+        EXPECT_NEAR(pr.inertia_mm4, i + 2240.0 * std::pow(p.upper_thickness, 3) / 12 +
+                                        2100.0 * std::pow(p.lower_thickness, 3) / 12, 1e-6 * i);
+      }
+    // The lower flange over the pier carries a larger force than the one at the abutments.
+    auto capacity = [](int t, const std::string& grade) { return t * (grade == "SM400" ? 140.0 : 210.0); };
+    EXPECT_GT(capacity(gd.sections[4].lower_thickness, gd.sections[4].lower_grade),
+              capacity(gd.sections[0].lower_thickness, gd.sections[0].lower_grade));
+  }
+}
+
+TEST(BoxBridge, BoxBlocksNameTheWebLinesAndDimensions) {
+  const std::string file = sb::box_section_data_file(layout(), design());
+  EXPECT_EQ(file.find("\n\n"), std::string::npos);
+  EXPECT_EQ(block_rows(file, "[SEC_BOX_WEB_NAME]"),
+            (std::vector<std::string>{"G1        G1WL      G1WR", "G2        G2WL      G2WR"}));
+  const std::vector<std::string> grid = block_rows(file, "[CBD_GRID]");
+  ASSERT_EQ(grid.size(), 3u);
+  EXPECT_EQ(grid[0], "主桁      2  G1  G2"_sj);
+  EXPECT_EQ(grid[1], "ライン    7  L1  G1WL  G1WR  CL  G2WL  G2WR  R1"_sj);
+  // Web lines 1.0 m either side of the box centre lines at 2.5 m from the bridge axis.
+  const std::vector<std::string> coor = block_rows(file, "[CBD_COOR]");
+  ASSERT_EQ(coor.size(), 9u * 17u);
+  auto y_of = [&](const std::string& name) {
+    for (const std::string& row : coor) {
+      std::string point, cross;
+      double x = 0, y = 0, z = 0;
+      if (kavo::list_read(row, point, cross, x, y, z) == kavo::IoStatus::ok && point == name && cross == "P1") return y;
+    }
+    return 1e9;
+  };
+  EXPECT_DOUBLE_EQ(y_of("G1"), 2.5);
+  EXPECT_DOUBLE_EQ(y_of("G1WL"), 3.5);
+  EXPECT_DOUBLE_EQ(y_of("G1WR"), 1.5);
+  EXPECT_DOUBLE_EQ(y_of("G2WR"), -3.5);
+  const std::vector<std::string> box = block_rows(file, "[SEC_BOX_OTHER]");
+  ASSERT_EQ(box.size(), 3u);
+  for (int f = 0; f < 2; ++f) {
+    std::string g1, g2, c1, c2, sel;
+    double left = 0, right = 0, fall = 0, spacing = 0, distance = 0, fall_right = 0;
+    ASSERT_EQ(kavo::list_read(box[f], g1, g2, c1, c2, sel, left, right, fall, spacing, distance, fall_right),
+              kavo::IoStatus::ok);
+    EXPECT_EQ(sel, f == 0 ? "UFLG" : "LFLG");
+    EXPECT_EQ(left, f == 0 ? 120 : 50);
+    EXPECT_EQ(spacing, 2000);
+    EXPECT_EQ(distance, 1000);
+  }
+  EXPECT_EQ(box[2].substr(0, 4), "自動"_sj);  // effective widths from the spans
+  EXPECT_EQ(block_rows(file, "[SEC_SPLICE_POINT]").size(), 2u + 8u);
+  EXPECT_EQ(block_rows(file, "[SEC_SF_MY]").size(), 2u * 16u);
+}
+
+#ifdef SECTION_PROGRAM
+// The section program on the example, headless: a check run reads every block without an error
+// or a warning; a design run goes through the input and stops, with the unbuilt-stage status,
+// at one of the box stages that are still missing: the plan points and sub-panel stiffeners of
+// the box section calculation, or, once those are built, the transverse-rib check that follows
+// the end-of-run summary.
+TEST(BoxBridge, SectionProgramChecksAndDesignsTheExample) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "BOX.ZOZ";
+  {
+    std::ofstream out(data, std::ios::binary);
+    out << read_file(kExamples + "/two_span_box/TWO_SPAN_BOX.ZOZ");
+  }
+  auto run = [&](const char* mode, std::string& err) {
+    const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
+                                "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
+                                "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" +
+                                data.string() + "' " + mode + " >/dev/null 2>'" + (dir.path() / "err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    err = read_file(dir.path() / "err.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  const std::filesystem::path listing = dir.path() / std::filesystem::u8path("BOX_計算結果") / "BOX.CHK";
+  std::string err;
+  ASSERT_EQ(run("CHECK", err), 0) << err;
+  const std::string chk = read_file(listing);
+  EXPECT_EQ(chk.find("Error"), std::string::npos) << kavo::cp932_to_utf8(chk);
+  EXPECT_EQ(chk.find("Warning"), std::string::npos) << kavo::cp932_to_utf8(chk);
+  EXPECT_EQ(chk.find("Unknown"), std::string::npos) << kavo::cp932_to_utf8(chk);
+
+  EXPECT_EQ(run("RUN", err), 5) << err;
+  EXPECT_NE(err.find("not built"), std::string::npos) << err;
+  const bool known_stop = err.find("rib_check_transverse_all") != std::string::npos ||
+                          err.find("box_web_point_xyz") != std::string::npos ||
+                          err.find("girder_subpanel_stiffener_values") != std::string::npos;
+  EXPECT_TRUE(known_stop) << err;
+}
+#endif
