@@ -3,8 +3,14 @@
 // members the analysis assumed, and panels the means must not touch.
 #include <gtest/gtest.h>
 
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_integration.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "kavo/cp932.hpp"
 #include "kavo/section/areas.hpp"
@@ -187,6 +193,61 @@ TEST(PanelMeanConstants, StricterModeWithoutSpacingsKeepsTheSectionWalk) {
   t.run(true);
   EXPECT_NEAR(t.actual(0, 1, 2, 1), 0.025, 1e-12);
   EXPECT_FALSE(std::isnan(t.actual(3, 1, 2, 1)));
+}
+
+// The stricter mode is the mean of the piecewise-linear constant through the section ends, the
+// girder points and the stiffeners, jumping at the section boundary (15 m, inside panel 2). GSL's
+// adaptive quadrature of that function over each panel, divided by the panel length, is the
+// outside check; a curved constant makes the plain mode (points only) miss it.
+TEST(PanelMeanConstants, StricterModeIsTheQuadratureOfThePiecewiseLinearConstant) {
+  gsl_set_error_handler_off();
+  // State c, section s: a parabola, section 2 heavier.
+  const auto f = [](double x, int c, int s) { return c * ((s == 1 ? 0.02 : 0.035) + 1e-4 * (x - 12.0) * (x - 12.0)); };
+  struct Knots {
+    std::vector<std::pair<double, double>> before, after;  // section 1 up to 15 m, section 2 from 15 m
+    double at(double x) const {
+      const auto& k = x < 15.0 ? before : after;
+      for (std::size_t i = 1; i < k.size(); ++i)
+        if (x <= k[i].first) {
+          const double t = (x - k[i - 1].first) / (k[i].first - k[i - 1].first);
+          return k[i - 1].second + t * (k[i].second - k[i - 1].second);
+        }
+      return k.back().second;
+    }
+  };
+  const auto integrand = [](double x, void* knots) { return static_cast<const Knots*>(knots)->at(x); };
+  for (bool composite : {false, true}) {
+    SCOPED_TRACE(composite ? "composite, each state its own column" : "plain girder");
+    TwoSections t(composite, f);
+    if (composite) areas().design_counts_area.e_type_for_creep_etc = FixedText<20>("それぞれ"_sj);
+    t.run(false);
+    double plain[4][4][7] = {};
+    for (int n = 0; n < 4; ++n)
+      for (int p = 1; p <= 3; ++p)
+        for (int k = 1; k <= (composite ? 6 : 1); ++k) plain[n][p][k] = t.actual(n, 1, p, k);
+    t.run(true);
+    gsl_integration_workspace* ws = gsl_integration_workspace_alloc(1000);
+    double largest_plain_miss = 0.0;
+    for (int n = 0; n < 4; ++n)
+      for (int k = 1; k <= (composite ? 6 : 1); ++k) {
+        const auto v = [&](double x, int s) { return f(x, k, s) * (n + 1); };
+        Knots knots{{{0, v(0, 1)}, {5, v(5, 1)}, {10, v(10, 1)}, {15, v(15, 1)}},
+                    {{15, v(15, 2)}, {20, v(20, 2)}, {25, v(25, 2)}, {30, v(30, 2)}}};
+        gsl_function fn{+integrand, &knots};
+        for (int p = 1; p <= 3; ++p) {
+          double integral = 0.0, error = 0.0;
+          const double a = 10.0 * (p - 1), b = a + 10.0;
+          ASSERT_EQ(gsl_integration_qag(&fn, a, b, 1e-13, 1e-11, 1000, GSL_INTEG_GAUSS21, ws, &integral, &error),
+                    GSL_SUCCESS);
+          const double mean = integral / (b - a);
+          EXPECT_NEAR(t.actual(n, 1, p, k), mean, 1e-9 * std::fabs(mean)) << "constant " << n << " panel " << p
+                                                                           << " state " << k;
+          largest_plain_miss = std::max(largest_plain_miss, std::fabs(plain[n][p][k] - mean) / mean);
+        }
+      }
+    gsl_integration_workspace_free(ws);
+    EXPECT_GT(largest_plain_miss, 1e-3) << "the fixture does not tell the two modes apart";
+  }
 }
 
 }  // namespace
