@@ -206,7 +206,7 @@ BridgeDesign design_box_bridge(const BoxBridgeLayout& layout) {
       for (int e = 0; e < nm; ++e) {
         const SectionPlates& p = gd.sections[section_of((d.stations_m[e] + d.stations_m[e + 1]) / 2)];
         const BoxProperties pr = box_properties(layout, p);
-        inertia[e] = pr.area_mm2 > 0 ? pr.inertia_mm4 * 1e-12 : 0;
+        inertia[e] = pr.inertia_mm4 * 1e-12;
         gd.steel_kn_m[e] = (pr.area_mm2 + box_rib_area_mm2(layout)) * 1e-6 * s.steel_kn_m3 * s.steel_allowance +
                            layout.diaphragms_kn_m;
         pre[e] = gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[e];
@@ -605,17 +605,15 @@ std::string box_section_data_file(const BoxBridgeLayout& layout, const BridgeDes
     std::string name;
     double y;
   };
-  std::vector<Line> lines{{"L1", half_width}};
+  std::vector<Line> lines{{"L1", half_width}, {"CL", 0.0}, {"R1", -half_width}};
   std::vector<Line> girder_lines;
   for (int g = 0; g < ng; ++g) {
     const double y = half_width - box_position(s, g);
     girder_lines.push_back({girder_name(g), y});
     lines.push_back({web_line(g, 0), y + layout.web_spacing_mm / 2000});
     lines.push_back({web_line(g, 1), y - layout.web_spacing_mm / 2000});
-    if (g + 1 == ng / 2 || ng == 1) lines.push_back({"CL", 0.0});
   }
-  lines.push_back({"R1", -half_width});
-  std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.y > b.y; });
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.y > b.y; });
   auto z_at = [](double x, double y) { return 25.0 + 0.005 * x - 0.02 * std::fabs(y); };
 
   w.add("[DRAW_LINE_END] 413.橋台・桁端横断線の名称及び交点座標");
