@@ -503,9 +503,10 @@ std::string box_section_data_file(const BoxBridgeLayout& layout, const BridgeDes
   w.add("[END_SEC_FLG_B_T_MAT]");
   w.add("");
 
-  // Box dimensions: projections, cross-fall differences (none: the flanges lie level across
-  // the box), web spacing and the girder line midway between the webs; then the switch row,
-  // which leaves these rows in force and has the effective widths computed from the spans.
+  // Box dimensions: projections, web spacing and the girder line midway between the webs; then
+  // the switch row, which leaves these rows in force and has the effective widths computed from
+  // the spans and the cross-fall differences (written 0 here) from the web-line levels, so that
+  // the flanges follow the crossfall of the deck.
   w.add("[SEC_BOX_OTHER] 333.箱桁その他寸法");
   w.add("!  主桁始    主桁終    横桁始    横桁終  [U][L]FLG    左突出 右突出 左横断差 [WEB間隔] [中･左腹距] [右横断差] [有効幅]   [位置]");
   for (int f = 0; f < 2; ++f) {

@@ -174,6 +174,16 @@ TEST(BoxBridge, PlatesCarryTheForcesWithinTheAllowableStresses) {
         const double hogging = std::max(-f.moment[end][1], 0.0) * 1e6 * top / i;
         EXPECT_LE(sagging, p.lower_grade == "SM400" ? 140.0 : 210.0) << x;
         EXPECT_LE(hogging, p.upper_grade == "SM400" ? 140.0 : 210.0) << x;
+        // The compressed flange (upper under sagging, lower under hogging): a plate between
+        // the webs 2000 mm apart stiffened by 5 ribs, w = 2000 / 6 / t; full allowable up to
+        // w/t 28 (SM400) or 22 (SM490Y), then 2.6 or 4.6 N/mm2 less per unit of w/t.
+        auto stiffened = [](const std::string& grade, int t) {
+          const double r = 2000.0 / 6 / t;
+          return grade == "SM400" ? (r <= 28 ? 140.0 : 140.0 - 2.6 * (r - 28))
+                                  : (r <= 22 ? 210.0 : 210.0 - 4.6 * (r - 22));
+        };
+        EXPECT_LE(sagging * top / yc, stiffened(p.upper_grade, p.upper_thickness) + 0.01) << x;
+        EXPECT_LE(hogging * yc / top, stiffened(p.lower_grade, p.lower_thickness) + 0.01) << x;
         const double v = std::max(std::fabs(f.shear[end][0]), std::fabs(f.shear[end][1]));
         EXPECT_LE(v * 1e3 / (2 * h * p.web_thickness), p.web_grade == "SM400" ? 80.0 : 120.0) << x;
         // The same section as the generator's own properties.
@@ -230,11 +240,38 @@ TEST(BoxBridge, BoxBlocksNameTheWebLinesAndDimensions) {
 }
 
 #ifdef SECTION_PROGRAM
+// The section lines the design run lists: "G1 SEC1 U 2240x 16 SM400 L ... W ... SU σ / σa SL σ / σa".
+// Every section of both boxes, with the generator's flange widths, both flanges within the
+// basic allowable of their grade and never above the allowable the run found.
+void check_sized_box_sections(const std::string& listing) {
+  std::istringstream lines(listing);
+  int sections = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    if (t.size() != 22 || t[2] != "U" || t[14] != "SU") continue;
+    ++sections;
+    const std::string where = t[0] + " " + t[1];
+    EXPECT_EQ(t[3], "2240x") << where;
+    EXPECT_EQ(t[7], "2100x") << where;
+    for (int f : {0, 1}) {
+      const std::string& grade = t[f == 0 ? 5 : 9];
+      const double basic = grade == "SM400" ? 140.0 : grade == "SM490Y" ? 210.0 : 0.0;
+      const double sigma = std::stod(t[15 + 4 * f]), allowable = std::stod(t[17 + 4 * f]);
+      EXPECT_GT(allowable, 0.0) << where;
+      EXPECT_LE(allowable, basic + 0.05) << where;
+      EXPECT_LE(std::fabs(sigma), allowable + 0.05) << where;
+    }
+  }
+  EXPECT_EQ(sections, 18);
+}
+
 // The section program on the example, headless: a check run reads every block without an error
-// or a warning; a design run goes through the input and stops, with the unbuilt-stage status,
-// at one of the box stages that are still missing: the plan points and sub-panel stiffeners of
-// the box section calculation, or, once those are built, the transverse-rib check that follows
-// the end-of-run summary.
+// or a warning; a design run goes through the input and stops with the unbuilt-stage status.
+// While the box section calculation is missing it stops there (its plan points or its sub-panel
+// stiffeners); past it, the run sizes every box section and stops where the sample stops, after
+// the section design, or later at the transverse-rib check of the end-of-run summary.
 TEST(BoxBridge, SectionProgramChecksAndDesignsTheExample) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "BOX.ZOZ";
@@ -261,9 +298,9 @@ TEST(BoxBridge, SectionProgramChecksAndDesignsTheExample) {
 
   EXPECT_EQ(run("RUN", err), 5) << err;
   EXPECT_NE(err.find("not built"), std::string::npos) << err;
-  const bool known_stop = err.find("rib_check_transverse_all") != std::string::npos ||
-                          err.find("box_web_point_xyz") != std::string::npos ||
-                          err.find("girder_subpanel_stiffener_values") != std::string::npos;
-  EXPECT_TRUE(known_stop) << err;
+  auto stopped_at = [&](const char* stage) { return err.find(stage) != std::string::npos; };
+  if (stopped_at("box_web_point_xyz") || stopped_at("girder_subpanel_stiffener_values")) return;
+  EXPECT_TRUE(stopped_at("post_design_driver") || stopped_at("rib_check_transverse_all")) << err;
+  check_sized_box_sections(read_file(listing));
 }
 #endif
