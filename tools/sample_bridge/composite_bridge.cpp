@@ -575,7 +575,7 @@ std::string composite_data_file(const CompositeLayout& c, const CompositeDesign&
   Writer b;
   b.add("[SEC_SLAB_REINFOCING_BAR] 336.合成桁床版の配力鉄筋");
   b.add("!  自動      YES_NO  一般径  支点径  一般上間隔  一般下間隔  支点上間隔  支点下間隔  上かぶり  下かぶり  主鉄筋径");
-  b.add("  自動計算 YES    16     " + num(c.bar_mm, 0) + "     200         100      100    100     40     40     19");
+  b.add("  自動計算 YES    16     " + std::to_string(std::lround(c.bar_mm)) + "     200         100      100    100     40     40     19");
   b.add("[END_SEC_SLAB_REINFOCING_BAR]");
   b.add("");
   b.add("[SEC_SLAB_CREEP_ETC_FORCE] 337.合成桁不静定力(仮定値)  単位 kN･m, kN  左側/右側");

@@ -71,6 +71,24 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (argc == 3 && std::string_view(argv[1]) == "--composite") {
+    // kavo_sample_bridge --composite <examples>: the composite example only.
+    try {
+      const sb::CompositeLayout layout = sb::two_span_composite_layout();
+      const sb::CompositeDesign d = sb::design_composite_bridge(layout);
+      write(std::filesystem::path(argv[2]) / "two_span_composite" / (layout.bridge.file_stem + ".ZOZ"),
+            sb::composite_data_file(layout, d));
+      summary(layout.bridge, d.design);
+      for (std::size_t g = 0; g < d.girders.size(); ++g)
+        std::printf("  %s secondary pier moments: creep %.1f shrinkage %.1f temperature %.1f kN m\n",
+                    sb::girder_name(static_cast<int>(g)).c_str(), d.girders[g].secondary_knm[0],
+                    d.girders[g].secondary_knm[1], d.girders[g].secondary_knm[2]);
+    } catch (const std::exception& e) {
+      std::cerr << "kavo_sample_bridge: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (argc == 4 && std::string_view(argv[1]) == "--spans") {
     const std::string_view text = argv[2];
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), spans);
@@ -79,7 +97,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else if (argc != 2) {
-    std::cerr << "usage: kavo_sample_bridge [--spans N | --box] <folder>\n";
+    std::cerr << "usage: kavo_sample_bridge [--spans N | --composite | --box] <folder>\n";
     return 2;
   }
   try {

@@ -155,6 +155,67 @@ BridgeLayout continuous_layout(int spans);
 BridgeLayout three_span_layout();
 BridgeLayout two_girder_fixture_layout();
 
+// ---- composite plate girder (composite_bridge.cpp) ------------------------------------------------
+
+// The deck slab acting with the girders, its bars and the constants of the creep, shrinkage and
+// temperature effects (the defaults of the composite option block).
+struct CompositeLayout {
+  BridgeLayout bridge;
+  double n = 7;                   // steel-to-concrete modulus ratio, permanent loads and temperature
+  double sigma_ck_nmm2 = 30;      // design strength of the deck concrete
+  double creep_phi1 = 2.0, creep_phi2 = 4.0;
+  double shrink_eps = 0.0002;
+  double temperature_c = 10;      // slab against girder, either way
+  double alpha_per_c = 1.2e-5;
+  double bar_mm = 22;             // distribution bars near the piers, top and bottom
+  double bar_spacing_mm = 100;
+  double bar_cover_mm = 60.5;     // slab face to bar centre: 40 mm cover of the 19 mm main bars + half of both
+};
+
+// A composite girder section (mm, mm2, mm4; heights from the bottom of the lower flange).
+struct CompositeSection {
+  double area = 0, centroid = 0, inertia = 0;
+};
+// The steel plates alone, with the slab of `effective_width_mm` at ratio `n` (n <= 0: no slab),
+// and with the two bar layers of `bar_area_mm2` each (0: none).
+CompositeSection composite_section(const CompositeLayout& c, const SectionPlates& p, double effective_width_mm,
+                                   double n, double bar_area_mm2);
+// Effective slab width of girder g (0-based) by the highway bridge design code: the flange and
+// haunches plus, each side, the clear half-distance to the next girder (or the overhang) reduced
+// for the equivalent span l_mm, by the support rule over the piers.
+double effective_width_mm(const CompositeLayout& c, int g, int upper_flange_width_mm, double l_mm, bool at_support);
+
+// Secondary (statically indeterminate) moment over the middle support of a two-span girder
+// whose elements bend freely by the curvature kappa_per_mm (sagging positive) with stiffness
+// ei_nmm2 (both per element): by compatibility with the unit-moment diagram of the pier
+// moment, exact for piecewise constant values. kN m, sagging positive.
+double pier_secondary_moment(const std::vector<double>& stations_m, int pier_line, const std::vector<double>& kappa_per_mm,
+                             const std::vector<double>& ei_nmm2);
+
+struct CompositeGirder {
+  std::vector<double> effective_span_mm;     // per element, sagging state
+  std::vector<double> effective_support_mm;  // per element, over the pier
+  double secondary_knm[4] = {};              // pier moment: creep, shrinkage, temperature +, temperature -
+};
+struct CompositeDesign {
+  BridgeDesign design;                 // plates and forces as the force blocks carry them
+  std::vector<CompositeGirder> girders;
+};
+
+// Analysis (dead load before composite action on the steel girder, after it and the live load on
+// the composite girder), secondary forces and plate sizing, repeated until the plates settle.
+CompositeDesign design_composite_bridge(const CompositeLayout& layout);
+// The section data file of a standalone composite run (cp932, CR LF).
+std::string composite_data_file(const CompositeLayout& layout, const CompositeDesign& design);
+// Rows of the assumed indeterminate forces as the file writes them, per girder and cross line:
+// moment and shear of creep, shrinkage and the positive temperature difference (kN m, kN);
+// the negative one is their negation.
+std::string assumed_force_row(std::string_view girder, std::string_view cross_line, const double (&moment)[3][2],
+                              const double (&shear)[3][2]);
+
+// The composite example: two spans of 40 m, four girders.
+CompositeLayout two_span_composite_layout();
+
 // ---- the steel box-girder example (box_bridge.cpp) ----
 
 // Two-span continuous box girders: the deck, loads, cross lines and splices of `deck` (one

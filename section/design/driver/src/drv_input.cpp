@@ -97,6 +97,10 @@ void section_forces(RunContext& ctx) {
   if (mode == 0) {
     ctx.sv.read_analysis_scratch_file();
   } else if (mode == 1 || mode == 2) {
+    // Without an analysis file the control block's GIRDER_TYPE is the run's girder type; left
+    // at its default, a composite girder would be sized without its slab blocks and tables.
+    d.girder_type_code =
+        areas().run_control_area.girder_type == 3 ? d.girder_type_codes[2] : d.girder_type_codes[0];
     const char* names[4] = {"曲げ最大", "曲げ最小", "前死荷重", "後死荷重"};
     for (int i = 0; i < 4; ++i) d.load_case_names[static_cast<std::size_t>(i)] = utf8_to_cp932(names[i]);
     ctx.sv.zoz_read_section_forces();

@@ -1,0 +1,359 @@
+// The composite example is what the generator writes, and its numbers hold by hand formulas:
+// transformed sections and effective widths, the secondary pier moments by the closed form of
+// two spans, loads in equilibrium, and plates within their allowables under the stages of a
+// composite girder. The section program reads it without an error and sizes every section.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <stdexcept>
+
+#include "kavo/cp932.hpp"
+#include "kavo/listio.hpp"
+#include "sample_bridge.hpp"
+
+namespace sb = kavo::sample_bridge;
+using kavo::operator""_sj;
+
+namespace {
+
+const std::string kExamples = std::string(KAVO_TEST_SOURCE_DIR) + "/../../examples";
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const sb::CompositeLayout& layout() {
+  static const sb::CompositeLayout c = sb::two_span_composite_layout();
+  return c;
+}
+
+const sb::CompositeDesign& design() {
+  static const sb::CompositeDesign d = sb::design_composite_bridge(layout());
+  return d;
+}
+
+std::vector<std::string> block_rows(const std::string& file, std::string_view keyword) {
+  std::vector<std::string> rows;
+  std::istringstream in(file);
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view t = kavo::trim(line);
+    if (!inside) {
+      inside = t.substr(0, keyword.size()) == keyword;
+      continue;
+    }
+    if (t.substr(0, 2) == "[E") break;
+    if (t.empty() || t[0] == '!') continue;
+    rows.emplace_back(t);
+  }
+  return rows;
+}
+
+// Hand section: plates from the bottom of the lower flange up, then a slab of width b / n and
+// the two bar layers (mm). Returns area, centroid height and second moment.
+struct Hand {
+  double a = 0, z = 0, i = 0;
+};
+Hand hand_section(const sb::SectionPlates& p, double web, double slab_width, double n, double bars) {
+  const double tl = p.lower_thickness, tu = p.upper_thickness, tw = p.web_thickness;
+  const double top = tl + web + tu, slab0 = top + 80, t = 240;
+  std::vector<std::array<double, 3>> q = {{p.lower_width * tl, tl / 2, p.lower_width * tl * tl * tl / 12},
+                                          {web * tw, tl + web / 2, tw * web * web * web / 12},
+                                          {p.upper_width * tu, tl + web + tu / 2, p.upper_width * tu * tu * tu / 12}};
+  if (n > 0) q.push_back({slab_width * t / n, slab0 + t / 2, slab_width * t * t * t / 12 / n});
+  if (bars > 0) {
+    q.push_back({bars, slab0 + t - 60.5, 0});
+    q.push_back({bars, slab0 + 60.5, 0});
+  }
+  Hand h;
+  for (auto& r : q) h.a += r[0], h.z += r[0] * r[1];
+  h.z /= h.a;
+  for (auto& r : q) h.i += r[2] + r[0] * (r[1] - h.z) * (r[1] - h.z);
+  return h;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("kavo_composite_" + std::to_string(::getpid()) + "_" + info->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(CompositeBridge, CommittedFileIsWhatTheGeneratorWrites) {
+  EXPECT_EQ(read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ"),
+            sb::composite_data_file(layout(), design()));
+}
+
+TEST(CompositeBridge, SectionsAndEffectiveWidthsByHand) {
+  const sb::SectionPlates p{380, 15, 600, 24, 9, "SM400", "SM400", "SM400"};
+  struct Case {
+    double width, n, bars;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{2600, 7, 0}, Case{2600, 21, 0}, Case{0, 0, 2 * 9000.0}}) {
+    const sb::CompositeSection s = sb::composite_section(layout(), p, c.width, c.n, c.bars / 2);
+    const Hand h = hand_section(p, 2200, c.width, c.n, c.bars / 2);
+    EXPECT_NEAR(s.area, h.a, 1e-6 * h.a) << c.n;
+    EXPECT_NEAR(s.centroid, h.z, 1e-9 * h.z) << c.n;
+    EXPECT_NEAR(s.inertia, h.i, 1e-9 * h.i) << c.n;
+  }
+  // Steel alone: 380x15 + 2200x9 + 600x24 = 5700 + 19800 + 14400 mm2.
+  EXPECT_DOUBLE_EQ(sb::composite_section(layout(), p, 0, 0, 0).area, 39900.0);
+  // A slab of huge n adds nothing; the composite centroid lies above the steel one.
+  EXPECT_NEAR(sb::composite_section(layout(), p, 2600, 1e12, 0).inertia,
+              sb::composite_section(layout(), p, 0, 0, 0).inertia, 1e-6 * 3e10);
+
+  // Effective widths, 380 mm upper flange, haunch 80 mm: an inner girder has b = (2600 - 2 x 80
+  // - 380) / 2 = 1030 mm a side, the outer one 1100 - 80 - 190 = 830 mm to the slab edge.
+  // Span (l = 32 m): b / l below 0.05, the whole width. Over the pier (l = 16 m):
+  // b / l = 0.064375, lambda = b (1.06 - 3.2 r + 4.5 r^2).
+  const double r = 1030.0 / 16000, lam = 1030 * (1.06 - 3.2 * r + 4.5 * r * r);
+  EXPECT_NEAR(sb::effective_width_mm(layout(), 1, 380, 32000, false), 2600.0, 1e-9);
+  EXPECT_NEAR(sb::effective_width_mm(layout(), 1, 380, 16000, true), 2 * lam + 540, 1e-9);
+  EXPECT_NEAR(sb::effective_width_mm(layout(), 0, 380, 32000, false), 830 + 540 + 1030, 1e-9);
+  // Away from supports b / l = 0.1 gives 0.9 b; beyond 0.3, 0.15 l.
+  EXPECT_NEAR(sb::effective_width_mm(layout(), 1, 380, 10300, false), 2 * 0.9 * 1030 + 540, 1e-9);
+  EXPECT_NEAR(sb::effective_width_mm(layout(), 1, 380, 3000, false), 2 * 450 + 540, 1e-9);
+}
+
+TEST(CompositeBridge, PierMomentOfAFreeCurvatureByTheClosedForm) {
+  // A uniform free curvature kappa = M0 / EI on two spans (equal or not): the pier moment is
+  // -1.5 M0, whatever the element lengths.
+  for (const std::vector<double>& x : {std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70, 80},
+                                       std::vector<double>{0, 7, 15, 30, 32, 50, 55}}) {
+    const int nm = static_cast<int>(x.size()) - 1, pier = x.size() == 9 ? 4 : 3;
+    const double ei = 2.0e5 * 8e10, m0 = 1200.0;  // N mm2, kN m
+    const std::vector<double> kappa(nm, m0 * 1e6 / ei), eis(nm, ei);
+    EXPECT_NEAR(sb::pier_secondary_moment(x, pier, kappa, eis), -1.5 * m0, 1e-9 * m0);
+  }
+  // A free curvature that follows the dead-load moment of equal spans (a compatible moment)
+  // leaves nothing to correct: creep of a uniform girder makes no secondary moment.
+  const int n = 400;
+  const double span = 40, w = 30;
+  std::vector<double> x(n + 1), kappa(n), eis(n, 1.6e16);
+  for (int k = 0; k <= n; ++k) x[k] = 2 * span * k / n;
+  auto dead = [&](double xs) {
+    const double u = xs <= span ? xs : 2 * span - xs;
+    return w * u * (span - u) / 2 - w * span * span / 8 * u / span;
+  };
+  for (int e = 0; e < n; ++e) {
+    const double a = x[e], b = x[e + 1];  // Simpson over the element
+    kappa[e] = (dead(a) + 4 * dead((a + b) / 2) + dead(b)) / 6 * 1e6 / eis[e];
+  }
+  EXPECT_NEAR(sb::pier_secondary_moment(x, n / 2, kappa, eis), 0.0, 1e-3 * w * span * span / 8);
+  EXPECT_THROW(sb::pier_secondary_moment(x, 0, kappa, eis), std::invalid_argument);
+  EXPECT_THROW(sb::pier_secondary_moment(x, n / 2, std::vector<double>(3), eis), std::invalid_argument);
+}
+
+TEST(CompositeBridge, ShrinkageAndTemperatureNearTheUniformGirderValue) {
+  // The girders vary in section, so their pier moments lie near -1.5 M0 of the span section:
+  // shrinkage P = Es / 21 eps Ac at the slab centre of the n = 21 section, temperature
+  // P = Es / 7 alpha T Ac on the n = 7 section.
+  const sb::CompositeDesign& d = design();
+  for (std::size_t g = 0; g < d.girders.size(); ++g) {
+    const sb::SectionPlates& p = d.design.girders[g].sections[1];
+    const double b = d.girders[g].effective_span_mm[5], ac = b * 240;
+    const double slab = p.lower_thickness + 2200 + p.upper_thickness + 80 + 120;
+    const Hand s21 = hand_section(p, 2200, b, 21, 0), s7 = hand_section(p, 2200, b, 7, 0);
+    const double m_sh = 200000.0 / 21 * 0.0002 * ac * (slab - s21.z) * 1e-6;
+    const double m_t = 200000.0 / 7 * 1.2e-5 * 10 * ac * (slab - s7.z) * 1e-6;
+    EXPECT_NEAR(d.girders[g].secondary_knm[1], -1.5 * m_sh, 0.1 * 1.5 * m_sh) << g;
+    EXPECT_NEAR(d.girders[g].secondary_knm[2], -1.5 * m_t, 0.1 * 1.5 * m_t) << g;
+    EXPECT_DOUBLE_EQ(d.girders[g].secondary_knm[3], -d.girders[g].secondary_knm[2]);
+    // Creep under the dead load after composite action is almost compatible: small.
+    EXPECT_LT(std::fabs(d.girders[g].secondary_knm[0]), 0.05 * 1.5 * m_sh) << g;
+  }
+}
+
+TEST(CompositeBridge, LoadsBalanceAndStagesAddUp) {
+  const sb::CompositeDesign& cd = design();
+  const sb::BridgeDesign& d = cd.design;
+  ASSERT_EQ(d.stations_m.size(), 17u);
+  ASSERT_EQ(d.support_lines, (std::vector<int>{0, 8, 16}));
+  EXPECT_EQ(d.cross_line_names[8], "P1");
+  for (const sb::GirderDesign& gd : d.girders) {
+    ASSERT_EQ(gd.sections.size(), 7u);
+    double load = 0;
+    for (std::size_t e = 0; e < gd.forces.size(); ++e)
+      load += (gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[e] + gd.loads.pavement + gd.loads.barriers) * 5.0;
+    EXPECT_NEAR(std::accumulate(gd.reactions_dead_kn.begin(), gd.reactions_dead_kn.end(), 0.0), load, 1e-6 * load);
+    for (std::size_t e = 0; e < gd.forces.size(); ++e) {
+      const sb::ElementForces& f = gd.forces[e];
+      for (int c : {2, 3}) EXPECT_NEAR(f.moment[1][c] - f.moment[0][c], 2.5 * (f.shear[0][c] + f.shear[1][c]), 0.01);
+      for (int end = 0; end < 2; ++end) {
+        const double dm = f.moment[end][2] + f.moment[end][3];
+        EXPECT_GE(f.moment[end][0], dm - 1e-3);
+        EXPECT_LE(f.moment[end][1], dm + 1e-3);
+      }
+    }
+    // The pre-composite dead load on equal spans of nearly uniform steel: pier moment close
+    // to -w L^2 / 8, heavier over the pier so a little more.
+    const double w_pre = gd.loads.slab + gd.loads.haunch + gd.steel_kn_m[0];
+    EXPECT_LT(gd.forces[7].moment[1][2], -0.95 * w_pre * 1600 / 8);
+    EXPECT_GT(gd.forces[7].moment[1][2], -1.25 * w_pre * 1600 / 8);
+    // Symmetric about the pier.
+    const auto& f = gd.forces;
+    for (std::size_t e = 0; e < f.size(); ++e) EXPECT_NEAR(f[e].moment[0][0], f[f.size() - 1 - e].moment[1][0], 0.05);
+  }
+}
+
+TEST(CompositeBridge, FlangesStayWithinTheirAllowablesStageByStage) {
+  // An independent look at the written forces and plates, at every cross line: the dead load
+  // before composite action on the steel girder, the rest on the composite girder (n = 7) in
+  // sagging and on the steel girder with the bars of the effective width over the pier in
+  // hogging. Tension flanges within 140 (SM400) or 210 (SM490Y) N/mm2.
+  const sb::CompositeDesign& cd = design();
+  const sb::BridgeDesign& d = cd.design;
+  for (std::size_t g = 0; g < d.girders.size(); ++g) {
+    const sb::GirderDesign& gd = d.girders[g];
+    const double bspan = *std::min_element(cd.girders[g].effective_span_mm.begin(), cd.girders[g].effective_span_mm.end());
+    const double bsup =
+        *std::min_element(cd.girders[g].effective_support_mm.begin(), cd.girders[g].effective_support_mm.end());
+    for (std::size_t n = 0; n + 1 < d.stations_m.size(); ++n) {
+      std::size_t s = 0;
+      for (double xs : d.splice_stations_m)
+        if (xs < d.stations_m[n] + 1e-6) ++s;
+      const sb::SectionPlates& p = gd.sections[s];
+      const Hand st = hand_section(p, 2200, 0, 0, 0), co = hand_section(p, 2200, bspan, 7, 0);
+      const Hand cr = hand_section(p, 2200, 0, 0, 387.1 * bsup / 100);
+      const double top = p.lower_thickness + 2200 + p.upper_thickness;
+      const sb::ElementForces& f = gd.forces[n];
+      const double pre = f.moment[0][2], sag = f.moment[0][0] - pre, hog = f.moment[0][1] - pre;
+      auto allowable = [](const std::string& grade) { return grade == "SM400" ? 140.0 : 210.0; };
+      if (f.moment[0][0] > 0) {
+        const double lower = (pre * st.z / st.i + std::max(sag, 0.0) * co.z / co.i) * 1e6;
+        EXPECT_LE(lower, allowable(p.lower_grade) + 0.05) << sb::girder_name(int(g)) << " " << d.cross_line_names[n];
+      }
+      if (f.moment[0][1] < 0) {
+        const double upper = (-pre * (top - st.z) / st.i - std::min(hog, 0.0) * (top - cr.z) / cr.i) * 1e6;
+        EXPECT_LE(upper, allowable(p.upper_grade) + 0.05) << sb::girder_name(int(g)) << " " << d.cross_line_names[n];
+      }
+    }
+  }
+}
+
+TEST(CompositeBridge, CompositeBlocksOfTheFile) {
+  const std::string file = sb::composite_data_file(layout(), design());
+  EXPECT_NE(file.find("GIRDER_TYPE                       主桁形式                    合成\r\n"_sj), std::string::npos);
+  EXPECT_LT(file.find("[SEC_OPTION_COMPOSITE]"), file.find("[SEC_STANDARD]"));
+  EXPECT_LT(file.find("[END_SEC_SLAB_COMPOSITE]"), file.find("[SEC_SLAB_REINFOCING_BAR]"));
+  EXPECT_LT(file.find("[SEC_SLAB_REINFOCING_BAR]"), file.find("[SEC_SLAB_CREEP_ETC_FORCE]"));
+  EXPECT_EQ(block_rows(file, "[SEC_SLAB_REINFOCING_BAR]")[0],
+            "自動計算 YES    16     22     200         100      100    100     40     40     19"_sj);
+
+  // Block 337: the automatic row says the rows are used, then one row per girder and cross line
+  // with the pier moment spread straight to the abutments and its slope as the shear.
+  const std::vector<std::string> rows = block_rows(file, "[SEC_SLAB_CREEP_ETC_FORCE]");
+  ASSERT_EQ(rows.size(), 1u + 4u * 17u);
+  EXPECT_EQ(rows[0].substr(0, 16), "自動計算 NO     "_sj);
+  const sb::CompositeDesign& d = design();
+  for (std::size_t g = 0; g < 4; ++g)
+    for (std::size_t k = 0; k < 17; ++k) {
+      std::istringstream in(rows[1 + 17 * g + k]);
+      std::vector<std::string> w;
+      for (std::string s; in >> s;) w.push_back(s);
+      ASSERT_EQ(w.size(), 8u);
+      EXPECT_EQ(w[0], sb::girder_name(static_cast<int>(g)));
+      EXPECT_EQ(w[1], d.design.cross_line_names[k]);
+      for (int c = 0; c < 3; ++c) {
+        const double pier = d.girders[g].secondary_knm[c];
+        const double unit = k <= 8 ? k / 8.0 : (16 - k) / 8.0;
+        EXPECT_NEAR(std::stod(w[2 + 2 * c]), pier * unit, 6e-4);
+        const std::string& v = w[3 + 2 * c];
+        if (k == 8) {
+          // Over the pier the two sides differ: rising before it, falling after it.
+          const std::size_t slash = v.find('/');
+          ASSERT_NE(slash, std::string::npos) << v;
+          EXPECT_NEAR(std::stod(v.substr(0, slash)), pier / 40, 6e-4);
+          EXPECT_NEAR(std::stod(v.substr(slash + 1)), -pier / 40, 6e-4);
+        } else {
+          EXPECT_EQ(v.find('/'), std::string::npos);
+          EXPECT_NEAR(std::stod(v), k < 8 ? pier / 40 : -pier / 40, 6e-4);
+        }
+      }
+    }
+  EXPECT_EQ(sb::assumed_force_row("G1", "C03", {{10, 10}, {5, 6}, {3, 3}}, {{2, 2}, {1, 1}, {4, 4}}),
+            "  G1        C03       10.000              2.000             5.000/6.000         1.000             3.000"
+            "               4.000");
+}
+
+#ifdef SECTION_PROGRAM
+// The section program on the example, headless. A check run reads every block, the composite
+// ones included, without an error or a warning; a broken row of the assumed forces is an input
+// error, so those blocks are really read. A design run sizes every section and stops, with the
+// unbuilt-stage status, at the steps after the section design, as the non-composite sample does.
+TEST(CompositeBridge, SectionProgramChecksAndDesignsTheExample) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "COMPOSITE.ZOZ";
+  const std::string text = read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
+  ASSERT_FALSE(text.empty());
+  auto run = [&](const std::string& bytes, const char* mode, std::string& err) {
+    {
+      std::ofstream out(data, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
+                                "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
+                                "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" +
+                                data.string() + "' " + mode + " >/dev/null 2>'" + (dir.path() / "err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    err = read_file(dir.path() / "err.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  const std::filesystem::path listing = dir.path() / std::filesystem::u8path("COMPOSITE_計算結果") / "COMPOSITE.CHK";
+  std::string err;
+  ASSERT_EQ(run(text, "CHECK", err), 0) << err;
+  std::string chk = read_file(listing);
+  EXPECT_EQ(chk.find("Error"), std::string::npos) << kavo::cp932_to_utf8(chk);
+  EXPECT_EQ(chk.find("Warning"), std::string::npos) << kavo::cp932_to_utf8(chk);
+  EXPECT_EQ(chk.find("Unknown"), std::string::npos) << kavo::cp932_to_utf8(chk);
+
+  std::string broken = text;
+  const std::string row = "\r\n  G2        C05       "_sj;
+  const std::size_t at = broken.find(row, broken.find("[SEC_SLAB_CREEP_ETC_FORCE]"));
+  ASSERT_NE(at, std::string::npos);
+  broken.replace(at, row.size(), "\r\n  G9        C05       ");
+  EXPECT_EQ(run(broken, "CHECK", err), 1) << err;
+  chk = read_file(listing);
+  EXPECT_NE(chk.find(" Unknown input in [SEC_SLAB_CREEP_ETC_FORCE] 337.合成桁不静定力(仮定値)\r\n"_sj), std::string::npos)
+      << kavo::cp932_to_utf8(chk);
+
+  std::filesystem::remove_all(dir.path() / std::filesystem::u8path("COMPOSITE_計算結果"));
+  EXPECT_EQ(run(text, "RUN", err), 5) << err;
+  EXPECT_NE(err.find("not built"), std::string::npos) << err;
+  EXPECT_NE(err.find("post_design_driver"), std::string::npos) << err;
+  // Every section of the four girders is listed with its sized plates.
+  std::istringstream in(read_file(listing));
+  int sections = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> t;
+    for (std::string w; words >> w;) t.push_back(w);
+    if (t.size() >= 3 && t[0].size() == 2 && t[0][0] == 'G' && t[1].substr(0, 3) == "SEC" && t[2] == "U") ++sections;
+  }
+  EXPECT_EQ(sections, 28);
+}
+#endif
