@@ -314,12 +314,13 @@ TEST_F(SizingPathsTest, BoxGirdersAreHandedOnOrLeftAlone) {
   for (double v : r().PositionSteelStressTable) EXPECT_EQ(v, 0.0);
   EXPECT_EQ(r().StiffenerCheckTextTable(1, 1, 1).trimmed(), "");
 
-  // The box plate design answers as the unbuilt stage of the box make-up it reaches; the plate
-  // girder loop would have sized or checked the plates instead.
+  // The box plate design answers: this girder has no box dimensions, so its box section cannot
+  // be modelled (an input error naming the section); the plate girder loop would have sized or
+  // checked the plates instead.
   rc().girder_type = 1;
   const SectionSizingOutcome box = size(1);
-  EXPECT_EQ(box.status, 5) << box.reason;
-  EXPECT_NE(box.reason.find("not built"), std::string::npos) << box.reason;
+  EXPECT_EQ(box.status, 1) << box.reason;
+  EXPECT_NE(box.reason.find("section 1"), std::string::npos) << box.reason;
   EXPECT_EQ(plates(), before);
 }
 

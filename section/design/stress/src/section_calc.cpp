@@ -135,8 +135,8 @@ SectionSizingOutcome allowables_only(SectionCalcArgs& a) {
   auto& m = areas().main_girder_model_area;
   const std::int32_t g = a.girder, s = a.section, k = a.slot;
   if (k != 1 && k != 2) return bad_place("slot " + std::to_string(k) + " of the allowables");
-  // A box flange takes its web spacing and the ribs at the station: part of the box make-up.
-  if (box_girder_kind(g)) return not_built("sect_calc_section (box flange allowables)");
+  // A box flange takes its web spacing and the ribs at the station.
+  if (box_girder_kind(g)) return stress_detail::box_section_allowables(a);
   a.point = get(m.section_cross_line, 0, g, s, k);
   const int t_u = static_cast<int>(get(m.upper_flange_thickness, 0.0, g, s, k) * 1000 + 0.5);
   const int t_l = static_cast<int>(get(m.lower_flange_thickness, 0.0, g, s, k) * 1000 + 0.5);
@@ -357,6 +357,34 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates
   }
 }
 
+// A box position: its make-up, the box-section kernel, the results of the position kind.
+SectionSizingOutcome box_position(SectionCalcArgs& a) {
+  BoxSectionMakeUp mu;
+  BoxSectionCheckInputs checks;
+  int max_ribs = 0;
+  if (SectionSizingOutcome o = stress_detail::box_section_make_up(a, mu, checks, max_ribs); !o.ok()) return o;
+  std::array<SectionForces, 2> cases;
+  for (std::size_t c = 0; c < 2; ++c) {
+    const auto& f = a.forces[c];
+    cases[c] = {f[0], f[1], f[2], f[3], f[4], f[5]};
+  }
+  const auto& rc = areas().run_control_area;
+  BoxSectionOptions options;
+  options.ignore_axial_force = rc.axial_force_is_not_considered != 0;
+  GirderSectionReportSwitches switches;
+  if (a.report_unit != 0 && std::find(a.report_switches.begin(), a.report_switches.end(), true) != a.report_switches.end())
+    return not_built("rtf_write_girder_section_report (report pages of a box position)");
+  BoxSectionResults r;
+  const int status = rtf_write_girder_section_report(a.report_unit, a.layout_code, switches, std::max(max_ribs, 5), 20,
+                                                     a.grade_name_mode, mu, options, {}, cases, checks, r);
+  const std::int32_t g = a.girder, s = std::max(1, a.section);
+  if (status == 1) return {1, "girder " + std::to_string(g) + " section " + std::to_string(s) + ": " + r.message};
+  if (status != 0) return {status == 5 ? 5 : 70, "box section kernel: " + r.message};
+  const IPlates plates{0, mu.upper.thickness_mm * 0.001, 0, mu.lower.thickness_mm * 0.001, 0, 0};
+  store_results(a, r, plates, mu.upper.grade, mu.lower.grade);
+  return {};
+}
+
 }  // namespace
 
 SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
@@ -364,11 +392,7 @@ SectionSizingOutcome sect_calc_section(SectionCalcArgs& a) {
   if (a.girder < 1 || !m.first_cross_line.allocated() || a.girder > static_cast<std::int32_t>(m.first_cross_line.extent(1)))
     return bad_place("girder " + std::to_string(a.girder));
   if (a.kind == position_allowables) return allowables_only(a);
-  if (box_girder_kind(a.girder)) {
-    // The box make-up (web-line cuts, then plates by sub-panel) waits for the flange sub-panels
-    // of the transverse ribs.
-    return not_built("girder_subpanel_stiffener_values");
-  }
+  if (box_girder_kind(a.girder)) return box_position(a);
   // The section pages of the report are the box kernel's; a plate girder has none yet.
   if (a.report_unit != 0 && std::find(a.report_switches.begin(), a.report_switches.end(), true) != a.report_switches.end())
     return not_built("rtf_write_girder_section_report (plate girder pages)");

@@ -57,3 +57,22 @@ double box_effective_width_at(const EffectiveWidthLine& line, int p, double d);
 double box_last_point_effective_width(const EffectiveWidthLine& line);
 
 }  // namespace kavo::section::stress_detail
+
+namespace kavo::section {
+struct SectionCalcArgs;
+struct SectionSizingOutcome;
+}  // namespace kavo::section
+
+namespace kavo::section::stress_detail {
+
+// The box section at the position of a, in mm, with the check inputs of the kernel; sets the
+// girder point (and the distance of a check point) in a. max_rib_count is raised to the largest
+// longitudinal-rib count of the two flanges.
+SectionSizingOutcome box_section_make_up(SectionCalcArgs& a, BoxSectionMakeUp& make_up, BoxSectionCheckInputs& checks,
+                                         int& max_rib_count);
+
+// The allowable flange stresses of a box section end (kind 11): tension by grade and thickness,
+// compression by the plate between the webs or the stiffened plate between the ribs.
+SectionSizingOutcome box_section_allowables(SectionCalcArgs& a);
+
+}  // namespace kavo::section::stress_detail

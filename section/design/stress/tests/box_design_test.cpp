@@ -166,14 +166,16 @@ TEST_F(BoxDesignTest, RibSizingAddsOneQuietPassAndRestoresTheSwitches) {
   EXPECT_TRUE(recheck);
 }
 
-TEST_F(BoxDesignTest, BoxGirderStopsAtTheUnbuiltMakeUpAndKeepsItsPlates) {
+// A box girder whose box dimensions were never read (no web spacing): the section cannot be
+// modelled, which is an input error naming the place, and the plates stay as they were.
+TEST_F(BoxDesignTest, BoxGirderWithoutItsBoxDimensionsIsAnInputErrorAndKeepsItsPlates) {
   build();
   twin_webs();
   m().girder_section_code(1) = 2;
   const Plates before = plates();
   const SectionSizingOutcome out = sect_design_plates(1, true, true, 1, 1);
-  EXPECT_EQ(out.status, 5);
-  EXPECT_NE(out.reason.find("girder_subpanel_stiffener_values"), std::string::npos) << out.reason;
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.reason.find("girder 1 section 1"), std::string::npos) << out.reason;
   EXPECT_EQ(plates(), before);
 }
 

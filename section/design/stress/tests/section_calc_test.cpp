@@ -8,10 +8,12 @@
 #include <functional>
 
 #include "kavo/cp932.hpp"
+#include "kavo/materials/allowables.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/sizing_helpers.hpp"
 #include "kavo/section/design/stress_section.hpp"
 #include "section_calc_internal.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -408,19 +410,97 @@ TEST_F(SectionCalcTest, WebMinimumCountsAtMostTwoRows) {
   }
 }
 
-TEST_F(SectionCalcTest, BoxGirderStopsAtTheUnbuiltMakeUp) {
-  m.girder_section_code(1) = 2;
-  for (std::int32_t kind : {position_section_end, position_check_point, position_girder_point, position_sub_panel,
-                            position_joint_side}) {
+// A box girder on the same points: flanges 2000 x 20 between the webs (fully effective, no
+// outstands, no ribs), webs 12 mm, 1500 mm over the outer faces of the flanges, SM490Y. By
+// hand: A = 2 x 40000 + 2 x 1460 x 12 = 115040 mm2 on the mid-depth axis;
+// Iy = 2 x 40000 x 740^2 + 2 x 12 x 1460^3 / 12 + 2 x 2000 x 20^3 / 12 = 5.003504e10 mm4;
+// M = -7969 kN m gives -/+ 7969e6 x 750 / Iy = 119.45 N/mm2 at the outer faces.
+class BoxSectionCalcTest : public SectionCalcTest {
+ protected:
+  void SetUp() override {
+    SectionCalcTest::SetUp();
+    m.girder_section_code(1) = 2;
+    m.girder_height.resize(1, 3);
+    m.girder_point_station.resize(1, 3);
+    for (int p = 1; p <= 3; ++p) {
+      m.girder_height(1, p) = 1.5;
+      m.girder_point_station(1, p) = 5.0 * (p - 1);
+    }
+    for (int slot = 1; slot <= 2; ++slot) section_plates(slot, {2.0, 0.020, 2.0, 0.020, 1.46, 0.012});
+    for (int p = 1; p <= 3; ++p)
+      for (int v = 1; v <= 4; ++v)
+        for (int w = 1; w <= 2; ++w) {
+          m.stiffener_upper_flange_thickness(1, p, v, w) = m.stiffener_lower_flange_thickness(1, p, v, w) = 0.020;
+          m.stiffener_web_thickness(1, p, v, w) = 0.012;
+        }
+    using testing::allocate_work_array;
+    allocate_work_array(168, WorkElement::real, {1, 3, 2}, 2000.0);   // web spacing, mm
+    allocate_work_array(169, WorkElement::real, {1, 3, 2}, 1000.0);   // apex to left web, mm
+    allocate_work_array(163, WorkElement::real, {1, 3, 4});           // no outstands
+    allocate_work_array(164, WorkElement::real, {1, 3, 4});           // no cross fall
+    allocate_work_array(170, WorkElement::real, {1, 3, 2, 2}, 1.0);   // effective from each web, m
+    allocate_work_array(171, WorkElement::real, {1, 3, 2});
+    areas().run_control_area.box_compression_u_flg = "局部"_sj;
+  }
+};
+
+TEST_F(BoxSectionCalcTest, BoxPositionsComputeTheHandSectionAndItsStresses) {
+  const double area_m2 = 115040e-6, iy_m4 = 5.003504e10 * 1e-12, sigma = 7969e6 * 750 / 5.003504e10;
+  for (std::int32_t kind : {position_section_end, position_check_point, position_girder_point, position_sub_panel}) {
     SectionCalcArgs a = args(kind);
     a.slot = kind == position_check_point ? 3 : 1;
     a.check_point = 1;
-    a.point = 1;
+    a.point = kind == position_sub_panel ? 1 : 2;
+    a.sub_panel = 1;
+    a.distance_m = 2.0;
+    rt.CheckPointNodeTable(1, 1, 1) = 1;
+    rt.CheckPointDistanceTable(1, 1, 1) = 2.0;
     const SectionSizingOutcome o = sect_calc_section_quiet(a);
-    EXPECT_EQ(o.status, 5) << kind;
-    EXPECT_NE(o.reason.find("girder_"), std::string::npos) << o.reason;
+    ASSERT_TRUE(o.ok()) << kind << " " << o.reason;
+    const auto& set = rt.SectionPointResultSet;
+    if (kind == position_girder_point) {
+      const auto& node = rt.GirderPointResultSet;
+      EXPECT_NEAR(node.area(1, 2, 1), area_m2, area_m2 * 1e-3) << kind;
+      EXPECT_NEAR(node.inertia(1, 2, 1), iy_m4, iy_m4 * 2e-3) << kind;
+      EXPECT_NEAR(node.axis(1, 2, 1), 0.0, 1e-9) << kind;
+      // Outer faces of the flanges, case Max: the upper in tension (the tables' sign).
+      EXPECT_NEAR(std::fabs(rt.NodeSteelStressTable(1, 2, 1, 1)), sigma, sigma * 3e-3);
+      EXPECT_NEAR(std::fabs(rt.NodeSteelStressTable(1, 2, 2, 1)), sigma, sigma * 3e-3);
+    } else if (kind == position_sub_panel) {
+      EXPECT_NEAR(a.iy_m4, iy_m4, iy_m4 * 2e-3);
+    } else {
+      const std::int32_t slot = a.slot;
+      EXPECT_NEAR(set.area(1, 1, slot, 1), area_m2, area_m2 * 1e-3) << kind;
+      EXPECT_NEAR(set.inertia(1, 1, slot, 1), iy_m4, iy_m4 * 2e-3) << kind;
+      // Case Max: one flange in tension, the other a compressed 2000 x 20 plate between the webs.
+      double t = 0, plate = 0;
+      materials::mat_allowable_axial_tension("SM490Y", 20, t);
+      materials::mat_allowable_compression_plate("SM490Y", 20, plate, 2000.0, 1.0);
+      const double u = rt.PositionCaseAllowableTable(1, 1, slot, 1, 1), l = rt.PositionCaseAllowableTable(1, 1, slot, 2, 1);
+      EXPECT_NEAR(std::min(u, l), plate, 1e-9) << kind;
+      EXPECT_NEAR(std::max(u, l), t, 1e-9) << kind;
+    }
+    EXPECT_EQ(a.point, kind == position_sub_panel ? 1 : kind == position_check_point ? 1 : kind == position_section_end ? 1 : 2);
   }
-  EXPECT_DOUBLE_EQ(rt.SectionPointResultSet.area(1, 1, 1, 1), 0.0);
+}
+
+TEST_F(BoxSectionCalcTest, BoxFlangeAllowablesByGradeThicknessAndWebSpacing) {
+  std::array<double, 6> tension{}, compression{};
+  ASSERT_TRUE(sect_calc_section_pair(1, 1, tension, compression).ok());
+  double t = 0, plate = 0, full = 0;
+  materials::mat_allowable_axial_tension("SM490Y", 20, t);
+  materials::mat_allowable_compression_plate("SM490Y", 20, plate, 2000.0, 1.0);
+  materials::mat_allowable_bending_stress("SM490Y", 20, full);
+  for (std::size_t k : {0u, 1u, 3u, 4u}) {
+    EXPECT_DOUBLE_EQ(tension[k], t) << k;
+    EXPECT_DOUBLE_EQ(compression[k], plate) << k;
+  }
+  // A 2000 mm plate between the webs buckles well below the tension allowable.
+  EXPECT_LT(plate, t);
+  areas().run_control_area.box_compression_u_flg = "全強"_sj;
+  ASSERT_TRUE(sect_calc_section_pair(1, 1, tension, compression).ok());
+  EXPECT_DOUBLE_EQ(compression[0], full);
+  EXPECT_DOUBLE_EQ(compression[3], plate);  // the lower flange keeps the plate rule
 }
 
 TEST_F(SectionCalcTest, PlatesWithoutAreaAreReportedNotDividedBy) {
