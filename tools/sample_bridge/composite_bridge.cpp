@@ -69,7 +69,9 @@ int flange_minimum(int width, int tw, const std::string& grade) {
 struct DesignPoint {
   double m_max = 0, m_min = 0, m_pre = 0;  // kN m, sagging positive
   double v_abs = 0;                        // kN
-  double m_secondary_max = 0, m_secondary_min = 0;  // creep + shrinkage + the worse temperature case
+  double m_post = 0;                                // dead load after composite action, kN m
+  double m_secondary = 0, m_secondary_t = 0;        // creep + shrinkage, positive temperature (kN m)
+  bool near_pier = false;                           // within 0.15 L of the pier: no shrinkage
 };
 
 struct Utilisation {
@@ -124,16 +126,36 @@ Utilisation check(const GirderContext& g, const SectionPlates& p, const DesignPo
   const double tau = pt.v_abs * 1e3 / (h * p.web_thickness);
   const double pre_top = stress(steel, pt.m_pre, z_top);
   if (pre_top < 0) u.upper = std::max(u.upper, -pre_top / lateral_u);
+  // The slab forces of creep, shrinkage and temperature, P (N) pressing on the composite girder
+  // at the slab centre, each with its own modular ratio; their stresses in the steel come on
+  // top of the secondary moments.
+  const double ac = g.width_span_mm * b.slab_thickness_m * 1000, slab_centre = (slab_bottom + slab_top) / 2;
+  const double es = b.elastic_modulus_kn_m2 * 1e-3;
+  const double n_creep = c.n * (1 + c.creep_phi1 / 2), n_shrink = c.n * (1 + c.creep_phi2 / 2);
+  const CompositeSection s_creep = composite_section(c, p, g.width_span_mm, n_creep, 0);
+  const CompositeSection s_shrink = composite_section(c, p, g.width_span_mm, n_shrink, 0);
+  const double nc = pt.m_post > 0 ? pt.m_post * 1e6 * (slab_centre - comp.centroid) * ac / (c.n * comp.inertia) : 0.0;
+  const double p_creep = nc * 2 * c.creep_phi1 / (2 + c.creep_phi1);
+  const double p_shrink = pt.near_pier ? 0.0 : es / n_shrink * c.shrink_eps * ac;
+  const double p_temp = es / c.n * c.alpha_per_c * c.temperature_c * ac;
+  auto primary = [&](const CompositeSection& s, double force, double z) {
+    return -force / s.area - force * (slab_centre - s.centroid) * (z - s.centroid) / s.inertia;
+  };
   for (int state = 0; state < 2; ++state) {
     const double total = state == 0 ? pt.m_max : pt.m_min;
     const double rest = total - pt.m_pre;
-    const double sec = state == 0 ? pt.m_secondary_max : pt.m_secondary_min;
-    for (int with_secondary = 0; with_secondary < 2; ++with_secondary) {
-      // Creep, shrinkage and temperature raise the allowables by 15 per cent.
+    for (int variant = 0; variant < 3; ++variant) {
+      // Without the slab effects; with them and the temperature either way, the allowables
+      // raised by 15 per cent.
+      const bool with_secondary = variant > 0;
+      const double sign = variant == 2 ? -1.0 : 1.0;
       const double factor = with_secondary ? 1.15 : 1.0;
-      const double extra = with_secondary ? sec : 0.0;
+      const double extra = with_secondary ? pt.m_secondary + sign * pt.m_secondary_t : 0.0;
       auto at = [&](double z) {
-        return stress(steel, pt.m_pre, z) + stress(after(rest), rest, z) + stress(after(extra), extra, z);
+        double v = stress(steel, pt.m_pre, z) + stress(after(rest), rest, z) + stress(after(extra), extra, z);
+        if (with_secondary)
+          v += primary(s_creep, p_creep, z) + primary(s_shrink, p_shrink, z) + sign * primary(comp, p_temp, z);
+        return v;
       };
       const double su = at(z_top), sl = at(0.0);
       u.upper = std::max(u.upper, su >= 0 ? su / (factor * sa_u) : -su / (factor * local_u));
@@ -429,10 +451,10 @@ CompositeDesign design_composite_bridge(const CompositeLayout& c) {
         pt.m_pre = lerp(2);
         pt.v_abs = std::max({std::fabs(f.shear[0][0]), std::fabs(f.shear[0][1]), std::fabs(f.shear[1][0]),
                              std::fabs(f.shear[1][1])});
-        const double base = (cg.secondary_knm[0] + cg.secondary_knm[1]) * unit(xs);
-        const double t1 = cg.secondary_knm[2] * unit(xs), t2 = cg.secondary_knm[3] * unit(xs);
-        pt.m_secondary_max = base + std::max(t1, t2);
-        pt.m_secondary_min = base + std::min(t1, t2);
+        pt.m_post = lerp(3);
+        pt.m_secondary = (cg.secondary_knm[0] + cg.secondary_knm[1]) * unit(xs);
+        pt.m_secondary_t = cg.secondary_knm[2] * unit(xs);
+        pt.near_pier = std::fabs(xs - l1) < 0.15 * std::min(l1, l2);
         return pt;
       };
       std::vector<std::vector<DesignPoint>> points(nsec);
