@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "design_test_folder.hpp"
+#include "indeterminate_result_files.hpp"
 #include "kavo/cp932.hpp"
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
@@ -57,60 +58,23 @@ class IndeterminateResultsTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   void write_z1d(bool element_table = true, std::int32_t element_of_g2 = 4) {
-    ResultSink s;
-    s.text("TITLE", 256);
-    for (int i = 0; i < 9; ++i) s.integer(0);
-    s.integer(static_cast<std::int32_t>(case_names.size()));
-    for (const auto& n : case_names) s.text(utf8_to_cp932(n), 20);
-    s.integer(1);
-    s.text("X", 20);
-    s.integer(1);  // nA
-    s.integer(4);  // nB
-    s.text("A", 20);
-    for (int i = 0; i < 4; ++i) s.text("B", 20);
-    for (int i = 0; i < 5; ++i) s.integer(0);
-    const int types[4] = {1, 1, 1, 2};
-    for (int t : types) {
-      s.real(0.0);
-      s.integer(t);
-      s.integer(0);
-    }
-    s.integer(2);  // element types
-    s.integer(4);
-    for (int t = 0; t < 2; ++t) {
-      s.logical(t == 1);
-      for (int k = 0; k < 4; ++k) s.real(0.0);
-    }
-    for (int i = 0; i < 4; ++i) {
-      s.real(0.0);
-      s.real(0.0);
-    }
-    s.logical(element_table);
-    if (element_table) {
-      s.integer(0);
-      s.integer(0);
-      s.integer(-1);  // a negative second a: one more integer
-      s.integer(0);
-      s.integer(0);
-      s.integer(0);
-      for (int i = 0; i < 6; ++i) s.integer(0);
-      for (int i = 0; i < 2 * 2 * 4; ++i) s.integer(0);
-      const std::int32_t numbers[2][3] = {{1, 2, 3}, {0, element_of_g2, 0}};
-      for (auto& row : numbers)
-        for (std::int32_t e : row) s.integer(e);
-    }
-    write(".Z1D", s.bytes());
+    testing::IndeterminateResultModel model;
+    for (const auto& n : case_names) model.case_names.push_back(utf8_to_cp932(n));
+    model.element_types = {1, 1, 1, 2};
+    model.type_axis_flags = {false, true};
+    model.element_table = element_table;
+    model.girder_count = 2;
+    model.cross_line_count = 4;
+    model.element_numbers = {1, 2, 3, 0, element_of_g2, 0};
+    write(".Z1D", testing::indeterminate_z1d_bytes(model));
   }
   // Value k of element v and file case h is 1000 v + 100 h + k.
   void write_z3f(std::int32_t values = 12) {
-    ResultSink s;
-    s.integer(4);
-    s.integer(4);
-    s.integer(values);
-    for (int v = 1; v <= 4; ++v)
+    std::vector<double> v;
+    for (int e = 1; e <= 4; ++e)
       for (int h = 1; h <= 4; ++h)
-        for (int k = 1; k <= values; ++k) s.real(1000.0 * v + 100.0 * h + k);
-    write(".Z3F", s.bytes());
+        for (int k = 1; k <= values; ++k) v.push_back(1000.0 * e + 100.0 * h + k);
+    write(".Z3F", testing::indeterminate_z3f_bytes(4, 4, values, v));
   }
   double moment(int g, int p, int c, int s) { return areas().work_array_area(ct::computed_moment).real(g, p, c, s); }
   double shear(int g, int p, int c, int s) { return areas().work_array_area(ct::computed_shear).real(g, p, c, s); }
