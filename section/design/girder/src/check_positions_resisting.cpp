@@ -17,7 +17,9 @@ ResistingMomentTable resisting_moment_table(const ResistingMomentInput& in) {
   for (int f = 1; f <= 2; ++f) {
     for (int c = 1; c <= 2; ++c) {
       const std::int32_t p = in.deciding_position[f - 1];
-      if (p == -1 || p == -2 || in.deciding_case[f - 1] != c || !in.deciding_point) {
+      // A plate decided at a section end, in the other case, or nowhere (code 0) keeps the
+      // start's moment.
+      if ((p != -3 && p <= 0) || in.deciding_case[f - 1] != c || !in.deciding_point) {
         t[3][f][c] = t[1][f][c];
         t[4][f][c] = 0.0;
         continue;

@@ -166,3 +166,18 @@ using ResistingMomentTable = std::array<std::array<std::array<double, 3>, 3>, 5>
 ResistingMomentTable resisting_moment_table(const ResistingMomentInput& in);
 
 }  // namespace kavo::section
+
+namespace kavo::section {
+
+// The section summary of section `section` of girder `girder` at its check positions. mode 1
+// (or any value but 2 and 3): where the section's plates were decided; 3: the panel point on
+// `cross_line`; 2: the field joint `joint`. Fills CheckPositionTableArea and, in mode 1, the
+// resisting moments, reason texts and, with bit 0 of listing_switch, the section's block of the
+// .SEC listing when that unit is open. Returns 0, or the exit status of a stop (the user ended
+// the run at a negative allowable, an unbuilt box computation). Mode 2 reads the joint tables
+// of the post-design driver, which is not built yet: it stops the run with status 5.
+int sect_check_position_summary(std::int32_t& mode, std::int32_t& joint, std::int32_t& cross_line,
+                                std::int32_t& joint_row_kind, std::int32_t& girder, std::int32_t& section,
+                                std::int32_t& listing_switch);
+
+}  // namespace kavo::section

@@ -1,0 +1,311 @@
+// The section summary over the design tables: rows and their forces and checks, resisting
+// moments with the plate girder's allowables, the .SEC block, and the modes not built yet. The
+// numbers are those of the sample's G1 SEC4 (upper 440 x 29, lower 460 x 38, web 2300 x 12,
+// SM490Y) under M = -7969 kN m, S = 1171 kN, worked by hand here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design_test_folder.hpp"
+#include "drv_internal.hpp"
+#include "kavo/cp932.hpp"
+#include "kavo/materials/allowables.hpp"
+#include "kavo/platform/headless.hpp"
+#include "kavo/section/areas.hpp"
+#include "kavo/section/design/check_positions.hpp"
+#include "kavo/units.hpp"
+
+namespace kavo::section {
+namespace {
+
+// Hand section values of the I-section: y positive downwards from the neutral axis, m.
+struct ISection {
+  double A = 0, e = 0, Iy = 0, y_top = 0, y_bot = 0;
+  ISection(double bu, double tu, double bl, double tl, double h, double tw) {
+    const double au = bu * tu, al = bl * tl, aw = h * tw;
+    const double du = -(h / 2 + tu / 2), dl = h / 2 + tl / 2;  // from mid-web
+    A = au + al + aw;
+    e = (au * du + al * dl) / A;
+    Iy = bu * tu * tu * tu / 12 + au * (du - e) * (du - e) + bl * tl * tl * tl / 12 + al * (dl - e) * (dl - e) +
+         tw * h * h * h / 12 + aw * e * e;
+    y_top = -h / 2 - tu - e;
+    y_bot = h / 2 + tl - e;
+  }
+  double sigma(double moment_knm, double y) const { return moment_knm * y / Iy * 0.001; }
+};
+
+const ISection sec4(0.44, 0.029, 0.46, 0.038, 2.3, 0.012);
+
+// Girder G1 over C1..C3, one section SEC4 from C1 to C3 with the plates of the sample's G1 SEC4
+// at both ends. Design tables sized for it; values are set by each test.
+class CheckSummaryTest : public ::testing::Test {
+ protected:
+  testing::TestFolder folder_{"kavo_sec_summary"};
+  AreasGuard guard_;
+  std::unique_ptr<platform::HeadlessRuntime> runtime_;
+  std::unique_ptr<platform::RuntimeScope> scope_;
+  SectionAreas& a = areas();
+  MainGirderModelArea& m = a.main_girder_model_area;
+  SectionResultArea& r = a.section_result_area;
+  CheckPositionTableArea& t = a.check_position_table_area;
+
+  CheckSummaryTest() {
+    platform::HeadlessOptions o;
+    o.program_name = "summary-test";
+    runtime_ = std::make_unique<platform::HeadlessRuntime>(o);
+    scope_ = std::make_unique<platform::RuntimeScope>(*runtime_);
+    auto& grid = a.girder_grid_area;
+    grid.main_girder_count = 1;
+    grid.cross_line_count = 3;
+    grid.main_girder_names.resize(1);
+    grid.main_girder_names(1) = "G1";
+    grid.cross_line_names.resize(3);
+    for (int k = 1; k <= 3; ++k) grid.cross_line_names(k) = "C" + std::to_string(k);
+    m.first_cross_line.resize(1);
+    m.first_cross_line(1) = 1;
+    m.panel_count.resize(1);
+    m.panel_count(1) = 2;
+    m.girder_code.resize(1);
+    m.girder_section_code.resize(1);
+    m.girder_section_code(1) = 1;
+    m.curved_girder_flag.resize(1);
+    m.section_count.resize(1);
+    m.section_count(1) = 1;
+    m.section_names.resize(1, 1);
+    m.section_names(1, 1) = "SEC4";
+    m.girder_point_station.resize(1, 3);
+    for (int k = 1; k <= 3; ++k) m.girder_point_station(1, k) = 10.0 * (k - 1);
+    m.section_cross_line.resize(1, 1, 2);
+    m.section_cross_line(1, 1, 1) = 1;
+    m.section_cross_line(1, 1, 2) = 3;
+    m.section_offset.resize(1, 1, 2);
+    m.section_station.resize(1, 1, 2, 2);
+    m.section_station(1, 1, 1, 2) = 20.0;
+    m.upper_flange_width.resize(1, 1, 4);
+    m.upper_flange_thickness.resize(1, 1, 4);
+    m.lower_flange_width.resize(1, 1, 4);
+    m.lower_flange_thickness.resize(1, 1, 4);
+    m.section_web_height.resize(1, 1, 2, 4);
+    m.web_plate_thickness.resize(1, 1, 2, 4);
+    for (int slot = 1; slot <= 4; ++slot) {
+      m.upper_flange_width(1, 1, slot) = 0.44;
+      m.upper_flange_thickness(1, 1, slot) = 0.029;
+      m.lower_flange_width(1, 1, slot) = 0.46;
+      m.lower_flange_thickness(1, 1, slot) = 0.038;
+      m.section_web_height(1, 1, 1, slot) = 2.3;
+      m.web_plate_thickness(1, 1, 1, slot) = 0.012;
+    }
+    for (auto* grade : {&m.upper_flange_material, &m.lower_flange_material, &m.web_material}) {
+      grade->resize(1, 1);
+      (*grade)(1, 1) = "SM490Y";
+    }
+    m.plate_decision_text.resize(1, 1, 4);
+    m.plate_decision_text(1, 1, 1) = FixedText<256>("固定_応力"_sj);
+    m.plate_decision_text(1, 1, 2) = FixedText<256>("応力"_sj);
+    m.flange_fixed_distance.resize(1, 3, 2, 4);
+    m.flange_fixed_distance.fill(5.0);
+    a.run_control_area.compression_u_flg = "全強"_sj;
+
+    r.BoundaryForceTable.resize(1, 2, 4, 6);
+    r.CheckPointForceTable.resize(1, 2, 8, 6);
+    r.CheckPointDistanceTable.resize(1, 1, 2);
+    r.PositionSteelStressTable.resize(1, 1, 3, 6, 4);
+    r.PositionCaseAllowableTable.resize(1, 1, 3, 2, 4);
+    r.PositionShearStressTable.resize(1, 1, 3, 2, 4);
+    r.PositionShearAllowableTable.resize(1, 1, 3, 2, 2);
+    r.PositionCaseCombinedTable.resize(1, 1, 3, 4, 4);
+    r.SectionPanelCheckTable.resize(1, 1, 3, 2);
+    r.FlangeGoverningPlaceTable.resize(1, 1, 2);
+    r.FlangeGoverningSetTable.resize(1, 1, 2);
+    r.WebShearPlaceTable.resize(1, 1, 2);
+    r.WebShearSetTable.resize(1, 1, 2);
+    r.WebCombinedPlaceTable.resize(1, 1, 2, 2);
+    r.WebCombinedSetTable.resize(1, 1, 2, 2);
+    r.FlangeMinimumThicknessTable.resize(1, 1, 2, 2);
+    r.RequiredWebThicknessTable.resize(1, 1, 2, 2);
+    auto& set = r.SectionPointResultSet;
+    set.inertia.resize(1, 1, 4, 2);
+    set.steel_edges.resize(1, 1, 4, 4, 2);
+    for (int slot = 1; slot <= 4; ++slot) {
+      set.inertia(1, 1, slot, 1) = sec4.Iy;
+      set.steel_edges(1, 1, slot, 1, 1) = sec4.y_top;
+      set.steel_edges(1, 1, slot, 2, 1) = sec4.y_bot;
+    }
+    for (int end = 1; end <= 2; ++end) {
+      r.FlangeMinimumThicknessTable(1, 1, end, 1) = 14;  // ceil((440 - 12) / 32)
+      r.FlangeMinimumThicknessTable(1, 1, end, 2) = 14;
+      r.RequiredWebThicknessTable(1, 1, end, 1) = 12;    // 2300 / 209, one stiffener row
+    }
+  }
+  ~CheckSummaryTest() override { runtime_->units().close_all(); }
+
+  int run(std::int32_t mode, std::int32_t listing = 0, std::int32_t line = 0) {
+    std::int32_t joint = 0, kind = 1, g = 1, s = 1;
+    return sect_check_position_summary(mode, joint, line, kind, g, s, listing);
+  }
+
+  // Allowables of the plates by the highway bridge code tables, N/mm2: tension of the upper and
+  // lower flange, the upper flange in full bending strength ("全強"), and the lower flange
+  // under compression, the smaller of lateral buckling over 5 m and its outstanding half.
+  struct Allowables {
+    double tension_u = 0, tension_l = 0, compression_u = 0, compression_l = 0;
+  };
+  static Allowables code_allowables() {
+    Allowables v;
+    materials::mat_allowable_axial_tension("SM490Y", 29, v.tension_u);
+    materials::mat_allowable_axial_tension("SM490Y", 38, v.tension_l);
+    materials::mat_allowable_bending_stress("SM490Y", 29, v.compression_u);
+    double lateral = 0, local = 0, lo = 0, hi = 0;
+    materials::mat_allowable_bending_compression("SM490Y", 38, lateral, 2300 * 12, 460 * 38, 460, 5000);
+    materials::mat_allowable_outstanding_plate("SM490Y", 38, local, (460 - 12) * 0.5, lo, hi);
+    v.compression_l = std::min(lateral, local);
+    return v;
+  }
+};
+
+TEST_F(CheckSummaryTest, HandSectionOfTheSampleMatchesTheWorkedNumbers) {
+  EXPECT_NEAR(sec4.A, 0.05784, 1e-8);
+  EXPECT_NEAR(sec4.e, 0.096388, 1e-6);
+  EXPECT_NEAR(sec4.Iy, 0.0528234, 1e-7);
+  EXPECT_NEAR(sec4.y_top, -1.275388, 1e-6);
+  EXPECT_NEAR(sec4.y_bot, 1.091612, 1e-6);
+  EXPECT_NEAR(sec4.sigma(-7969, sec4.y_top), 192.41, 0.005);
+  EXPECT_NEAR(sec4.sigma(-7969, sec4.y_bot), -164.68, 0.005);
+}
+
+// Both flanges, the upper edge and the web all decided at the section end under the minimum
+// case: one row at the end, the forces negated from the boundary table, the stresses as the
+// design stored them, resisting moments from the code's allowables.
+TEST_F(CheckSummaryTest, SectionEndRowOfTheSampleAndItsResistingMoments) {
+  const double M = -7969, S = 1171;
+  const Allowables al = code_allowables();
+  ASSERT_EQ(al.compression_u, 210.0);  // SM490Y up to 40 mm
+  ASSERT_EQ(al.tension_u, 210.0);
+  // Force tables hold the forces with reversed sign: column 2 (minimum) at boundary 2 is the
+  // worked pair, column 1 a smaller maximum-case pair.
+  r.BoundaryForceTable(1, 2, 2, 5) = -M;
+  r.BoundaryForceTable(1, 2, 2, 3) = -S;
+  r.BoundaryForceTable(1, 2, 1, 5) = -2000.0;
+  r.BoundaryForceTable(1, 2, 1, 3) = -300.0;
+  const double sigma[4] = {sec4.sigma(M, sec4.y_top), sec4.sigma(M, sec4.y_bot), sec4.sigma(M, sec4.y_top + 0.029),
+                           sec4.sigma(M, sec4.y_bot - 0.038)};
+  const double tau = S / (2.3 * 0.012) * 0.001;
+  const double combined = std::pow(sigma[2] / 210.0, 2) + std::pow(tau / 120.0, 2);
+  EXPECT_NEAR(sigma[2], 188.03, 0.005);
+  EXPECT_NEAR(tau, 42.43, 0.005);
+  EXPECT_NEAR(combined, 0.9267, 0.00005);
+  for (int i = 1; i <= 4; ++i) r.PositionSteelStressTable(1, 1, 2, i, 2) = sigma[i - 1];
+  r.PositionCaseAllowableTable(1, 1, 2, 1, 2) = al.tension_u;
+  r.PositionCaseAllowableTable(1, 1, 2, 2, 2) = al.compression_l;
+  r.PositionShearStressTable(1, 1, 2, 1, 1) = 10.0;
+  r.PositionShearStressTable(1, 1, 2, 1, 2) = tau;
+  r.PositionShearAllowableTable(1, 1, 2, 1, 1) = 120.0;
+  r.PositionCaseCombinedTable(1, 1, 2, 1, 2) = combined;
+  r.PositionCaseCombinedTable(1, 1, 2, 2, 2) = 0.5;
+  r.SectionPanelCheckTable(1, 1, 2, 1) = 0.618;
+  for (int f = 1; f <= 2; ++f) {
+    r.FlangeGoverningPlaceTable(1, 1, f) = -2;
+    r.FlangeGoverningSetTable(1, 1, f) = 2;
+  }
+  r.WebCombinedPlaceTable(1, 1, 1, 1) = -2;
+  r.WebCombinedSetTable(1, 1, 1, 1) = 2;
+  r.WebShearPlaceTable(1, 1, 1) = -2;
+  r.WebShearSetTable(1, 1, 1) = 2;
+
+  const std::string sec_path = path_text(folder_ / "RUN.SEC");
+  ASSERT_EQ(runtime_->units().open(1002, sec_path, OpenMode::write), IoStatus::ok);
+  ASSERT_EQ(run(1, 1), 0);
+  runtime_->units().close(1002);
+
+  ASSERT_EQ(t.CheckRowCount, 1);
+  EXPECT_EQ(t.mode_title, "断面決定位置の断面計算"_sj);
+  EXPECT_EQ(t.RowSlot[1], 2);
+  EXPECT_EQ(t.RowCase[1], 2);
+  EXPECT_EQ(t.RowPositionName[1], "断面右端位置"_sj);
+  EXPECT_EQ(t.RowItems[1], "上下FLG応力,上縁合成応力,せん断応力"_sj);
+  EXPECT_EQ(t.PositionRef[2][2], 1);
+  EXPECT_EQ(t.PositionRef[1][2], 0);
+  // Own case first for the moment, the larger shear first.
+  EXPECT_DOUBLE_EQ(t.RowMy[1][1], M);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][2], 2000.0);
+  EXPECT_DOUBLE_EQ(t.RowSz[1][1], S);
+  EXPECT_DOUBLE_EQ(t.RowSz[1][2], 300.0);
+  EXPECT_DOUBLE_EQ(t.RowN[1][1], 0.0) << "axial force not considered: not written";
+  EXPECT_NEAR(t.RowUpperStress[1], 192.41, 0.005);
+  EXPECT_NEAR(t.RowLowerStress[1], -164.68, 0.005);
+  EXPECT_NEAR(t.RowUpperEdgeStress[1], 188.03, 0.005);
+  EXPECT_NEAR(t.RowLowerEdgeStress[1], -158.95, 0.005);
+  EXPECT_DOUBLE_EQ(t.RowUpperAllowable[1], 210.0);
+  EXPECT_DOUBLE_EQ(t.RowLowerAllowable[1], al.compression_l);
+  EXPECT_NEAR(t.RowWebShear[1], 42.43, 0.005);
+  EXPECT_DOUBLE_EQ(t.RowWebShearAllowable[1], 120.0);
+  EXPECT_NEAR(t.RowCombinedRatio[1][1], 0.9267, 0.00005);
+  EXPECT_DOUBLE_EQ(t.RowCombinedRatio[1][2], 0.5);
+  EXPECT_DOUBLE_EQ(t.RowStiffenerRatio[1], 0.618);
+
+  // M = sigma Iy / y: compression is negative, y positive downwards.
+  const auto& rm = a.check_position_result_area.ResistingMomentTable;
+  const double up_max = -al.compression_u * sec4.Iy / sec4.y_top * 1000;
+  const double low_max = al.tension_l * sec4.Iy / sec4.y_bot * 1000;
+  const double up_min = al.tension_u * sec4.Iy / sec4.y_top * 1000;
+  const double low_min = -al.compression_l * sec4.Iy / sec4.y_bot * 1000;
+  EXPECT_NEAR(up_max, 8697.7, 0.05);  // 210 x 0.0528234 / 1.275388
+  for (int item = 1; item <= 3; ++item) {
+    SCOPED_TRACE(item);  // the plates were decided at the end: item 3 repeats the start
+    EXPECT_NEAR(rm[item][1][1], up_max, 1e-6);
+    EXPECT_NEAR(rm[item][2][1], low_max, 1e-6);
+    EXPECT_NEAR(rm[item][1][2], up_min, 1e-6);
+    EXPECT_NEAR(rm[item][2][2], low_min, 1e-6);
+  }
+  EXPECT_EQ(rm[4][1][2], 0.0);
+  EXPECT_EQ(a.check_position_result_area.UpperFlangeReasonText, "応力"_sj);
+
+  // The block: rule, three plate lines, header, the row.
+  std::ifstream in(folder_ / "RUN.SEC", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], sec_rule_line());
+  EXPECT_EQ(lines[1].substr(0, 12), "G1          ") << "no failed check";
+  EXPECT_NE(lines[1].find(" 440×29"_sj), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("SEC4"), std::string::npos);
+  EXPECT_EQ(lines[4], sec_header_line());
+  for (const char* piece : {"  -7969.0", "   1171.0", "  192.4<210.0", " 42.4<120.0", " 0.93< 1.2", " 0.62< 1.0"})
+    EXPECT_NE(lines[5].find(piece), std::string::npos) << piece << " in " << lines[5];
+}
+
+TEST_F(CheckSummaryTest, NoListingWithoutTheSwitchOrAnOpenUnit) {
+  r.FlangeGoverningPlaceTable(1, 1, 1) = -1;
+  r.FlangeGoverningSetTable(1, 1, 1) = 1;
+  // Switch on, unit closed: the diagram drawn outside a run writes nowhere.
+  ASSERT_EQ(run(1, 1), 0);
+  EXPECT_EQ(t.CheckRowCount, 1);
+  EXPECT_EQ(t.RowPositionName[1], "断面左端位置"_sj);
+  // Unit open, switch bit 0 off: nothing written.
+  const std::string sec_path = path_text(folder_ / "RUN.SEC");
+  ASSERT_EQ(runtime_->units().open(1002, sec_path, OpenMode::write), IoStatus::ok);
+  ASSERT_EQ(run(1, 2), 0);
+  runtime_->units().close(1002);
+  std::ifstream in(folder_ / "RUN.SEC", std::ios::binary);
+  EXPECT_EQ(in.peek(), std::char_traits<char>::eof());
+}
+
+TEST_F(CheckSummaryTest, JointRowsStopTheRunAsNotBuilt) {
+  try {
+    run(2);
+    ADD_FAILURE() << "mode 2 went on";
+  } catch (const drv::DrvStop& stop) {
+    EXPECT_EQ(stop.code, 5);
+    EXPECT_NE(stop.reason.find("sect_check_position_summary"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kavo::section
