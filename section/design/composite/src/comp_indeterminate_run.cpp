@@ -14,6 +14,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/datafile/row_name_columns.hpp"
 #include "kavo/section/design/comp_indeterminate.hpp"
+#include "kavo/section/design/stiffness_update.hpp"
 #include "kavo/section/input/block_frame.hpp"
 #include "kavo/section/shell/shell.hpp"
 
@@ -98,14 +99,6 @@ InputOpen open_input(const std::string& path) {
         pf::MsgButtons::ok_cancel, pf::MsgIcon::stop);
     if (answer != pf::answer_ok) return InputOpen::cancelled;
   }
-}
-
-// Fixed-point field; a value too wide for it widens the field instead of writing asterisks
-// into the analysis input.
-std::string fixed_field(double v, int w, int d) {
-  const std::string s = fmt_f(v, w, d);
-  if (s.find('*') == std::string::npos) return s;
-  return std::string(trim_left(fmt_f(v, 64, d)));
 }
 
 template <class A, class... I>
@@ -198,7 +191,8 @@ void write_section_blocks(std::int32_t case_count) {
         std::int32_t gap = 1;
         row_girder_line_columns(g, f, f + 1, text, gap, prefix_length);
         std::string row = "  " + std::string(trim_right(text)) + std::string(static_cast<std::size_t>(std::max(gap, 0)), ' ');
-        for (int table : member_constant_tables) row += "  " + fixed_field(work_real(table, g, f, c + 2), 15, 9);
+        // A constant too wide for its field widens it instead of writing asterisks.
+        for (int table : member_constant_tables) row += grid_section_value_field(work_real(table, g, f, c + 2));
         units.write_line(write_unit, trim_right(row));
       }
     }

@@ -17,6 +17,7 @@
 #include "kavo/platform/headless.hpp"
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/comp_indeterminate.hpp"
+#include "kavo/section/design/stiffness_update.hpp"
 #include "kavo/section/input/comp_blocks.hpp"
 #include "kavo/units.hpp"
 #include "work_array_fixture.hpp"
@@ -183,7 +184,12 @@ class IndeterminateRunTest : public ::testing::Test {
            " G1 C1 0 0 0\r\n G1 C2 10 0 0\r\n G1 C3 20 0 0\r\n G1 C4 30 0 0\r\n G1 C5 40 0 0\r\n"
            " GIRDER_LONG1 C1 0 5 0\r\n GIRDER_LONG1 C2 10 5 0\r\n"
            "[END_GRID_COOR]\r\n"
-           "[GRID_SPAN] 124\r\n C1, C3, C5,\r\n[END_GRID_SPAN]\r\n" +
+           "[GRID_SPAN] 124\r\n C1, C3, C5,\r\n[END_GRID_SPAN]\r\n"
+           "[GRID_SECTION] 121\r\n"
+           "! 主桁      横桁始    横桁終          面積AREA         剛度Iy           剛度Iz           ねじりJ  材料名(番号)\r\n"
+           "  G1        C1        C2            0.080000000      0.040000000      0.010000000      0.000500000  1\r\n"
+           "  GIRDER_LONG1 C1     C2            0.080000000      0.040000000      0.010000000      0.000500000  1\r\n"
+           "[END_GRID_SECTION]\r\n" +
            extra;
   }
   void write_abd(const std::string& extra = "") { write_file(dir / "BR.ABD", utf8_to_cp932(abd_text(extra))); }
@@ -266,6 +272,7 @@ TEST_F(IndeterminateRunTest, WrittenInputCopiesTheGridDropsTheLoadsAndAppendsThe
             long_row + "   \r\n"
             "[GRID_SLAB_CREEP_FORCE]\r\n G1 C1 0 0 5\r\n[END_GRID_SLAB_CREEP_FORCE]\r\n"
             "[FATIGUE] 201\r\n the file ends inside a dropped block\r\n");
+  areas().work_array_area(246).real(2, 1, 3) = 123456.5;  // too wide for F15.9
   EXPECT_EQ(comp_run_indeterminate_forces(), Status::ok);
   const auto lines = output_lines();
   ASSERT_GE(lines.size(), 30u);
@@ -299,6 +306,20 @@ TEST_F(IndeterminateRunTest, WrittenInputCopiesTheGridDropsTheLoadsAndAppendsThe
   EXPECT_EQ(sections[0], "  G1        C1        C2          " + std::string("    0.100000000") + "      0.050000000" +
                              "      0.020000000" + "      0.001000000");
   EXPECT_EQ(sections[4].substr(0, 37), "  GIRDER_LONG1 C1        C2" + std::string(8 + 2, ' '));
+  EXPECT_EQ(sections[4].substr(sections[4].size() - 18), "  123456.500000000");
+  // The grid's own section constants are copied as they were.
+  const std::string input = read_bytes(dir / "BR.ABD");
+  const std::string output = read_bytes(results / "BR_不静定力.ABD");
+  const auto before = grid_section_read_rows(input), after = grid_section_read_rows(output);
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(after[i].member, before[i].member);
+    EXPECT_EQ(after[i].from, before[i].from);
+    EXPECT_EQ(after[i].to, before[i].to);
+    EXPECT_EQ(after[i].iy, before[i].iy);
+    EXPECT_EQ(after[i].material, before[i].material);
+  }
 
   // The project's reader of [GRID_COMMON] takes the written file as a composite model.
   auto& names = areas().run_file_names_area;
