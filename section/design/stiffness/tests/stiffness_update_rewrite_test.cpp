@@ -376,6 +376,38 @@ TEST_F(GridSectionRewriteTest, MissingInputAskedAgainThenGivenUp) {
   EXPECT_FALSE(std::filesystem::exists(file("BRIDGE.ABD")));
 }
 
+// A copy in the result folder that cannot be read or written (here a folder in its place) is
+// named in message T; Cancel gives the update up with the input untouched.
+TEST_F(GridSectionRewriteTest, UnusableCopyIsNamedAndCancelLeavesTheInput) {
+  const std::string input = "[GRID_SECTION]\r\n[END_GRID_SECTION]\r\n";
+  const struct {
+    const char* blocked;      // made a folder
+    const char* new_backup;   // stays after the cancel
+  } cases[] = {
+      {"BRIDGE_001.ABD", nullptr},           // the new numbered backup
+      {"BRIDGE_ABD.BAK", "BRIDGE_001.ABD"},  // the temporary copy
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir_ / "BRIDGE_計算結果");
+    std::filesystem::create_directories(result(c.blocked));
+    write(file("BRIDGE.ABD"), input);
+    start_runtime("answer cancel\n");
+    std::int32_t request = 1;
+    rewrite(request);
+    EXPECT_EQ(request, 0) << c.blocked;
+    EXPECT_EQ(read(file("BRIDGE.ABD")), input) << c.blocked;
+    if (c.new_backup) {
+      EXPECT_EQ(read(result(c.new_backup)), input) << c.blocked;
+    }
+    const auto boxes = message_boxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.blocked;
+    const std::string text = "TEMP File used for KAVO analysis = \\\\n " + result(c.blocked).string() +
+                             "\\nis opened by other program! ";
+    EXPECT_NE(boxes[0].find(text), std::string::npos) << boxes[0];
+    EXPECT_TRUE(solver_starts().empty()) << c.blocked;
+  }
+}
+
 TEST_F(GridSectionRewriteTest, ReadOnlyInputIsReportedAndLeftAlone) {
   const std::string input = "[GRID_SECTION]\r\n[END_GRID_SECTION]\r\n";
   write(file("BRIDGE.ABD"), input);
