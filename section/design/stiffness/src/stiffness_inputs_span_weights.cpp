@@ -2,6 +2,7 @@
 // self-weight the grillage analysis assumed, for the stiffness comparison.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 // The stiffness of the designed main girders handed back to RE-VIZA as MEMBER rows of its .UCG
 // file. RE-VIZA owns every other line of that file: they are carried over as they stand.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>

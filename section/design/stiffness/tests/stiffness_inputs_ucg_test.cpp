@@ -2,9 +2,11 @@
 // the new rows in place of the main-girder rows and keeps RE-VIZA's own lines, and the cancel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "design_test_folder.hpp"
