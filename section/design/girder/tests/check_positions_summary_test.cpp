@@ -307,5 +307,111 @@ TEST_F(CheckSummaryTest, JointRowsStopTheRunAsNotBuilt) {
   }
 }
 
+// Both flanges decided at the bending-extreme point of the minimum case: the row is ordered by
+// case (the maximum case at the minimum point first), and the resisting moment at the deciding
+// point takes the section values of that point, slot 2 + case, not slot 3.
+TEST_F(CheckSummaryTest, BendingExtremeRowOfTheMinimumCaseAndItsResistingMoment) {
+  auto& F = r.CheckPointForceTable;
+  F(1, 1, 1, 5) = -3000.0;  // maximum at the maximum point
+  F(1, 1, 2, 5) = 7969.0;   // minimum at the minimum point
+  F(1, 1, 7, 5) = 2500.0;   // minimum case at the maximum point
+  F(1, 1, 8, 5) = -1500.0;  // maximum case at the minimum point
+  F(1, 1, 2, 3) = -100.0;
+  F(1, 1, 8, 3) = -900.0;
+  for (int f = 1; f <= 2; ++f) {
+    r.FlangeGoverningPlaceTable(1, 1, f) = -3;
+    r.FlangeGoverningSetTable(1, 1, f) = 2;
+  }
+  r.PositionSteelStressTable(1, 1, 3, 1, 2) = 192.41;
+  r.PositionCaseAllowableTable(1, 1, 3, 1, 2) = 200.0;
+  r.PositionShearStressTable(1, 1, 3, 1, 2) = 20.0;
+  r.PositionShearStressTable(1, 1, 3, 1, 1) = 99.0;  // the other case is not the row's
+  r.CheckPointDistanceTable(1, 1, 2) = 12.5;
+  auto& set = r.SectionPointResultSet;
+  set.inertia(1, 1, 3, 1) = 0.04;  // the maximum case's point
+  set.steel_edges(1, 1, 3, 1, 1) = -1.1;
+  set.inertia(1, 1, 4, 1) = 0.06;  // the minimum case's point
+  set.steel_edges(1, 1, 4, 1, 1) = -1.3;
+  ASSERT_EQ(run(1), 0);
+  ASSERT_EQ(t.CheckRowCount, 1);
+  EXPECT_EQ(t.RowSlot[1], 3);
+  EXPECT_EQ(t.RowPositionName[1], "最小CASE曲げ極点"_sj);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][1], 1500.0);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][2], -7969.0);
+  EXPECT_DOUBLE_EQ(t.RowSz[1][1], 900.0) << "the larger shear first";
+  EXPECT_DOUBLE_EQ(t.RowSz[1][2], 100.0);
+  EXPECT_DOUBLE_EQ(t.RowUpperStress[1], 192.41);
+  EXPECT_DOUBLE_EQ(t.RowUpperAllowable[1], 200.0);
+  EXPECT_DOUBLE_EQ(t.RowWebShear[1], 20.0);
+  const auto& rm = a.check_position_result_area.ResistingMomentTable;
+  // Upper flange, minimum case: tension, sigma = +200 at y = -1.3 with Iy = 0.06.
+  EXPECT_NEAR(rm[3][1][2], 200.0 * 0.06 / -1.3 * 1000, 1e-9);
+  EXPECT_DOUBLE_EQ(rm[4][1][2], 12.5);
+  // The maximum case was not decided there: the start's moment, no distance.
+  EXPECT_DOUBLE_EQ(rm[3][1][1], rm[1][1][1]);
+  EXPECT_DOUBLE_EQ(rm[4][1][1], 0.0);
+}
+
+// A panel point: both cases in plate girders, forces from the member ends and moment curves
+// around the point (the side of larger magnitude), checks from the girder-point tables, the
+// stiffener ratio of the last stiffener space of the panel that ends there.
+TEST_F(CheckSummaryTest, PanelPointRowsReadTheGirderPointTables) {
+  m.section_force.resize(1, 3, 4, 12);
+  a.girder_line_spline_area.girder_moment_coeffs.resize(1, 2, 4, 2, 4);
+  auto& coeffs = a.girder_line_spline_area.girder_moment_coeffs;
+  // My: the curve after C2 against the end of the panel before it.
+  coeffs(1, 2, 1, 1, 1) = -5000.0;
+  m.section_force(1, 1, 1, 11) = -4990.0;
+  coeffs(1, 2, 2, 1, 1) = 3000.0;
+  m.section_force(1, 1, 2, 11) = 2990.0;
+  // Sz: after the point 400 / -350, before it -390 / 360.
+  m.section_force(1, 2, 1, 3) = 400.0;
+  m.section_force(1, 1, 1, 9) = -390.0;
+  m.section_force(1, 2, 2, 3) = -350.0;
+  m.section_force(1, 1, 2, 9) = 360.0;
+  r.NodeSteelStressTable.resize(1, 3, 6, 4);
+  r.NodeCaseAllowableTable.resize(1, 3, 2, 4);
+  r.NodeShearStressTable.resize(1, 3, 2, 4);
+  r.NodeShearAllowableTable.resize(1, 3, 2, 2);
+  r.NodeCaseCombinedTable.resize(1, 3, 4, 4);
+  r.SubPanelCheckTable.resize(1, 2, 8, 2);
+  m.vstiff_count.resize(1, 2, 2);
+  m.vstiff_count(1, 1, 1) = 3;
+  r.SubPanelCheckTable(1, 1, 4, 1) = 0.77;
+  r.SubPanelCheckTable(1, 1, 3, 1) = 0.11;
+  for (int c = 1; c <= 2; ++c) {
+    r.NodeSteelStressTable(1, 2, 1, c) = c == 1 ? -150.0 : 120.0;
+    r.NodeCaseAllowableTable(1, 2, 1, c) = c == 1 ? 180.0 : 210.0;
+    r.NodeCaseCombinedTable(1, 2, 1, c) = 0.3 * c;
+  }
+  r.NodeShearStressTable(1, 2, 1, 1) = 30.0;
+  r.NodeShearStressTable(1, 2, 1, 2) = -35.0;
+  r.NodeShearAllowableTable(1, 2, 1, 1) = 120.0;
+  ASSERT_EQ(run(3, 0, 2), 0);
+  EXPECT_EQ(t.mode_title, "格点位置の断面計算"_sj);
+  ASSERT_EQ(t.CheckRowCount, 2);
+  struct Want {
+    double my1, my2, sz1, sz2, upper, allowable, combined;
+  };
+  const Want want[2] = {{5000.0, -3000.0, -400.0, -360.0, -150.0, 180.0, 0.3},
+                        {-3000.0, 5000.0, -400.0, -360.0, 120.0, 210.0, 0.6}};
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    const Want& w = want[n - 1];
+    EXPECT_EQ(t.RowCase[n], n);
+    EXPECT_EQ(t.RowPositionName[n], "C2格点位置"_sj);
+    EXPECT_DOUBLE_EQ(t.RowMy[n][1], w.my1);
+    EXPECT_DOUBLE_EQ(t.RowMy[n][2], w.my2);
+    EXPECT_DOUBLE_EQ(t.RowSz[n][1], w.sz1);
+    EXPECT_DOUBLE_EQ(t.RowSz[n][2], w.sz2);
+    EXPECT_DOUBLE_EQ(t.RowUpperStress[n], w.upper);
+    EXPECT_DOUBLE_EQ(t.RowUpperAllowable[n], w.allowable);
+    EXPECT_DOUBLE_EQ(t.RowCombinedRatio[n][1], w.combined);
+    EXPECT_DOUBLE_EQ(t.RowWebShear[n], -35.0);
+    EXPECT_DOUBLE_EQ(t.RowWebShearAllowable[n], 120.0);
+    EXPECT_DOUBLE_EQ(t.RowStiffenerRatio[n], 0.77);
+  }
+}
+
 }  // namespace
 }  // namespace kavo::section
