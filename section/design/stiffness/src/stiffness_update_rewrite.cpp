@@ -1,6 +1,5 @@
 // The [GRID_SECTION] block of the grillage analysis input rewritten with the designed section
 // constants, the copies kept in the result folder, and the solver started again.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,7 +198,8 @@ std::vector<std::string> new_block_rows(const RewriteInput& in, std::int32_t sta
       std::int32_t gap = 0;
       row_line_girder_columns(c, j, j + 1, names, gap, name_columns_length);
       const double actual = in.cross_actual_iy(j, c, stage);
-      const double iy = update_cross && std::fabs(actual) >= least_cross_beam_iy ? actual : in.cross_assumed_iy(j, c, stage);
+      const double iy =
+          update_cross && std::fabs(actual) >= least_cross_beam_iy ? actual : in.cross_assumed_iy(j, c, stage);
       rows.push_back(row_text(names, gap, in.cross_area(j, c, stage), iy, in.cross_iz(j, c, stage),
                               in.cross_torsion(j, c, stage)));
     }
@@ -315,8 +315,8 @@ std::string grid_section_value_field(double value) {
 }
 
 std::string stiffness_pass_number(std::string_view data_path, std::string_view base_name) {
-  return three_digits(next_backup_number(std::string(trim_right(data_path)) + "_計算結果/"_sj +
-                                         std::string(trim_right(base_name))));
+  return three_digits(
+      next_backup_number(std::string(trim_right(data_path)) + "_計算結果/"_sj + std::string(trim_right(base_name))));
 }
 
 std::vector<GridSectionRow> grid_section_read_rows(std::string_view abd_bytes) {
@@ -344,12 +344,12 @@ std::vector<GridSectionRow> grid_section_read_rows(std::string_view abd_bytes) {
 
 void grid_section_rewrite(std::int32_t& request_code, const std::int32_t& nG, const std::int32_t& nC,
                           const Array1<FixedText<20>>& girder_names, const Array1<FixedText<20>>& line_names,
-                          const Array1<std::int32_t>& girder_first_point, const Array1<std::int32_t>& girder_panel_count,
-                          ConstantTable cross_actual_iy, ConstantTable cross_assumed_iy, ConstantTable cross_area,
-                          ConstantTable cross_iz, ConstantTable cross_torsion, ConstantTable assumed_area,
-                          ConstantTable assumed_iy, ConstantTable assumed_iz, ConstantTable assumed_torsion,
-                          ConstantTable actual_area, ConstantTable actual_iy, ConstantTable actual_iz,
-                          ConstantTable actual_torsion) {
+                          const Array1<std::int32_t>& girder_first_point,
+                          const Array1<std::int32_t>& girder_panel_count, ConstantTable cross_actual_iy,
+                          ConstantTable cross_assumed_iy, ConstantTable cross_area, ConstantTable cross_iz,
+                          ConstantTable cross_torsion, ConstantTable assumed_area, ConstantTable assumed_iy,
+                          ConstantTable assumed_iz, ConstantTable assumed_torsion, ConstantTable actual_area,
+                          ConstantTable actual_iy, ConstantTable actual_iz, ConstantTable actual_torsion) {
   const RewriteInput in{nG,
                         nC,
                         girder_names,

@@ -89,7 +89,9 @@ class StiffnessUpdateTest : public ::testing::Test {
   }
   void TearDown() override { ::unsetenv("KAVO_RECORD_FILE"); }
 
-  static double assumed_value(int q, int g, int k, int s) { return 0.01 * (q + 1) + 0.001 * g + 0.0001 * k + 0.00001 * s; }
+  static double assumed_value(int q, int g, int k, int s) {
+    return 0.01 * (q + 1) + 0.001 * g + 0.0001 * k + 0.00001 * s;
+  }
   static double actual_value(int q, int g, int k, int s) { return 3.0 * assumed_value(q, g, k, s) + 0.002; }
   static double cross_value(int q, int c, int s) { return 0.1 * (q + 1) + 0.01 * c + 0.001 * s; }
 

@@ -1,9 +1,7 @@
 // The [GRID_SECTION] rewrite of the analysis input, its copies and the solver start.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -150,12 +148,8 @@ TEST(GridSectionValueField, WideValuesWidenTheFieldInsteadOfAsterisks) {
     double value;
     const char* field;
   } cases[] = {
-      {0.0, "      0.000000000"},
-      {99999.5, "  99999.500000000"},
-      {123456.123456789, "  123456.123456789"},
-      {-10000.0, "  -10000.000000000"},
-      {-9999.25, "  -9999.250000000"},
-      {1.0e12, "  1000000000000.000000000"},
+      {0.0, "      0.000000000"},       {99999.5, "  99999.500000000"},  {123456.123456789, "  123456.123456789"},
+      {-10000.0, "  -10000.000000000"}, {-9999.25, "  -9999.250000000"}, {1.0e12, "  1000000000000.000000000"},
   };
   for (const auto& c : cases) {
     const std::string f = grid_section_value_field(c.value);
@@ -169,9 +163,9 @@ TEST_F(GridSectionRewriteTest, ValuesTooWideForTheFieldSurviveTheRoundTrip) {
   write(file("BRIDGE.ABD"), "[GRID_SECTION]\r\n[END_GRID_SECTION]\r\n");
   areas().stiffness_compare_area.actual_share = 100.0;
   auto& w = areas().work_array_area;
-  w(243).real(1, 1, 1) = 123456.5;       // A
-  w(244).real(1, 1, 1) = -98765.25;      // Iy
-  w(245).real(1, 1, 1) = 2.5e9;          // Iz
+  w(243).real(1, 1, 1) = 123456.5;   // A
+  w(244).real(1, 1, 1) = -98765.25;  // Iy
+  w(245).real(1, 1, 1) = 2.5e9;      // Iz
   std::int32_t request = 1;
   rewrite(request);
   const std::string out = read(file("BRIDGE.ABD"));
@@ -354,7 +348,8 @@ TEST_F(GridSectionRewriteTest, IncompleteBlockIsReportedAndTheFileKept) {
     EXPECT_EQ(read(file("BRIDGE.ABD")), c.input) << c.name;
     const auto boxes = message_boxes();
     ASSERT_EQ(boxes.size(), 1u) << c.name;
-    EXPECT_NE(boxes[0].find("Data Error: please correct it and try again(CANCELの場合は剛度更新しません）"), std::string::npos);
+    EXPECT_NE(boxes[0].find("Data Error: please correct it and try again(CANCELの場合は剛度更新しません）"),
+              std::string::npos);
     EXPECT_NE(boxes[0].find("元データエラー：　[GRID_SECTION] から [END GRID_SECTION] までのデータが存在していません "),
               std::string::npos);
     EXPECT_EQ(solver_starts().size(), c.starts) << c.name;
@@ -368,10 +363,11 @@ TEST_F(GridSectionRewriteTest, MissingInputAskedAgainThenGivenUp) {
   EXPECT_EQ(request, 0);
   const auto boxes = message_boxes();
   ASSERT_EQ(boxes.size(), 2u);
-  const std::string text = "INPUT File used for KAVO analysis = \\\\n " + file("BRIDGE.ABD").string() +
-                           "\\nis opened by other program! ";
+  const std::string text =
+      "INPUT File used for KAVO analysis = \\\\n " + file("BRIDGE.ABD").string() + "\\nis opened by other program! ";
   EXPECT_NE(boxes[0].find(text), std::string::npos) << boxes[0];
-  EXPECT_NE(boxes[0].find("Write Error: please close it and try again(CANCELの場合は剛度更新しません）"), std::string::npos);
+  EXPECT_NE(boxes[0].find("Write Error: please close it and try again(CANCELの場合は剛度更新しません）"),
+            std::string::npos);
   EXPECT_TRUE(solver_starts().empty());
   EXPECT_FALSE(std::filesystem::exists(file("BRIDGE.ABD")));
 }
@@ -381,8 +377,8 @@ TEST_F(GridSectionRewriteTest, MissingInputAskedAgainThenGivenUp) {
 TEST_F(GridSectionRewriteTest, UnusableCopyIsNamedAndCancelLeavesTheInput) {
   const std::string input = "[GRID_SECTION]\r\n[END_GRID_SECTION]\r\n";
   const struct {
-    const char* blocked;      // made a folder
-    const char* new_backup;   // stays after the cancel
+    const char* blocked;     // made a folder
+    const char* new_backup;  // stays after the cancel
   } cases[] = {
       {"BRIDGE_001.ABD", nullptr},           // the new numbered backup
       {"BRIDGE_ABD.BAK", "BRIDGE_001.ABD"},  // the temporary copy
@@ -401,8 +397,8 @@ TEST_F(GridSectionRewriteTest, UnusableCopyIsNamedAndCancelLeavesTheInput) {
     }
     const auto boxes = message_boxes();
     ASSERT_EQ(boxes.size(), 1u) << c.blocked;
-    const std::string text = "TEMP File used for KAVO analysis = \\\\n " + result(c.blocked).string() +
-                             "\\nis opened by other program! ";
+    const std::string text =
+        "TEMP File used for KAVO analysis = \\\\n " + result(c.blocked).string() + "\\nis opened by other program! ";
     EXPECT_NE(boxes[0].find(text), std::string::npos) << boxes[0];
     EXPECT_TRUE(solver_starts().empty()) << c.blocked;
   }
@@ -411,7 +407,8 @@ TEST_F(GridSectionRewriteTest, UnusableCopyIsNamedAndCancelLeavesTheInput) {
 TEST_F(GridSectionRewriteTest, ReadOnlyInputIsReportedAndLeftAlone) {
   const std::string input = "[GRID_SECTION]\r\n[END_GRID_SECTION]\r\n";
   write(file("BRIDGE.ABD"), input);
-  std::filesystem::permissions(file("BRIDGE.ABD"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  std::filesystem::permissions(file("BRIDGE.ABD"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   start_runtime("answer cancel\n");
   std::int32_t request = 1;
   rewrite(request);
@@ -420,7 +417,8 @@ TEST_F(GridSectionRewriteTest, ReadOnlyInputIsReportedAndLeftAlone) {
   const auto boxes = message_boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find(" は読み取り専用ファイルとなっています! "), std::string::npos);
-  EXPECT_NE(boxes[0].find("Write Error: Windowsで属性を修正して下さい．(CANCELの場合は剛度更新しません）"), std::string::npos);
+  EXPECT_NE(boxes[0].find("Write Error: Windowsで属性を修正して下さい．(CANCELの場合は剛度更新しません）"),
+            std::string::npos);
   // The copies made before the check stay.
   EXPECT_EQ(read(result("BRIDGE_001.ABD")), input);
   EXPECT_TRUE(solver_starts().empty());

@@ -172,7 +172,8 @@ TEST_F(StiffnessUpdateRunTest, RevizaModeWritesTheStiffnessFileAndEndsOnlyAfterA
   EXPECT_TRUE(std::filesystem::exists(file(update_file)));
   const auto boxes = message_boxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("RE-VIZAにて剛度更新用ファイル " + file(update_file).string() + "\\nを用いて剛度を更新して再計算してください"),
+  EXPECT_NE(boxes[0].find("RE-VIZAにて剛度更新用ファイル " + file(update_file).string() +
+                          "\\nを用いて剛度を更新して再計算してください"),
             std::string::npos)
       << boxes[0];
   EXPECT_NE(boxes[0].find(file(update_file).string() + " 作成しました"), std::string::npos);

@@ -49,12 +49,12 @@ std::vector<GridSectionRow> grid_section_read_rows(std::string_view abd_bytes);
 // it becomes 0 when the user cancels, or when the solver could not be started.
 void grid_section_rewrite(std::int32_t& request_code, const std::int32_t& nG, const std::int32_t& nC,
                           const Array1<FixedText<20>>& girder_names, const Array1<FixedText<20>>& line_names,
-                          const Array1<std::int32_t>& girder_first_point, const Array1<std::int32_t>& girder_panel_count,
-                          ConstantTable cross_actual_iy, ConstantTable cross_assumed_iy, ConstantTable cross_area,
-                          ConstantTable cross_iz, ConstantTable cross_torsion, ConstantTable assumed_area,
-                          ConstantTable assumed_iy, ConstantTable assumed_iz, ConstantTable assumed_torsion,
-                          ConstantTable actual_area, ConstantTable actual_iy, ConstantTable actual_iz,
-                          ConstantTable actual_torsion);
+                          const Array1<std::int32_t>& girder_first_point,
+                          const Array1<std::int32_t>& girder_panel_count, ConstantTable cross_actual_iy,
+                          ConstantTable cross_assumed_iy, ConstantTable cross_area, ConstantTable cross_iz,
+                          ConstantTable cross_torsion, ConstantTable assumed_area, ConstantTable assumed_iy,
+                          ConstantTable assumed_iz, ConstantTable assumed_torsion, ConstantTable actual_area,
+                          ConstantTable actual_iy, ConstantTable actual_iz, ConstantTable actual_torsion);
 
 // The pass number of the stiffness update, "001" .. "999": the first numbered backup of the
 // analysis input in the result folder that does not exist yet (999 when all do).
