@@ -19,6 +19,7 @@
 #include "kavo/section/design/comp_indeterminate.hpp"
 #include "kavo/section/design/stiffness_update.hpp"
 #include "kavo/section/input/comp_blocks.hpp"
+#include "kavo/testing/file_limit.hpp"
 #include "kavo/units.hpp"
 #include "work_array_fixture.hpp"
 
@@ -524,6 +525,24 @@ TEST_F(IndeterminateRunTest, AHeldOutputIsOfferedAgainAndCancelGivesUp) {
   for (const auto& l : runtime->transcript())
     if (l.find("is opened by other program!") != std::string::npos) ++boxes;
   EXPECT_EQ(boxes, 2);
+}
+
+TEST_F(IndeterminateRunTest, AFailedWriteRemovesTheIncompleteInputAndRunsNothing) {
+  write_abd();
+  uniform_slab_moment(1000.0);
+  word() = 101;
+  std::string said;
+  // A full disk, stood in for by a file-size limit in a child process.
+  const int code = kavo::testing::run_with_file_limit(600, [&](std::string& text) {
+    const Status status = comp_run_indeterminate_forces();
+    text = std::to_string(word()) + "|" + listing();
+    return static_cast<int>(status);
+  }, said);
+  EXPECT_EQ(code, static_cast<int>(Status::file_error));
+  EXPECT_EQ(said.substr(0, 2), "0|");
+  EXPECT_NE(said.find(" 不静定力計算: ファイルに書き込めません: "_sj), std::string::npos);
+  EXPECT_FALSE(fs::exists(results / "BR_不静定力.ABD"));
+  EXPECT_FALSE(fs::exists(results / "BR_不静定力_計算結果"));  // the analysis never ran
 }
 
 }  // namespace
