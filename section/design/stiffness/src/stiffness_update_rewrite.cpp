@@ -263,17 +263,17 @@ enum class PassOutcome { done, cancelled };
 
 PassOutcome rewrite_pass(const RewriteInput& in, const Pass& pass, const std::string& result_folder) {
   const std::string stem = result_folder + pass.base;
-  // 1. The new backup number, and the previous backup.
+  // The new backup number, and the previous backup.
   const int number = next_backup_number(stem);
   const std::string backup = stem + "_" + three_digits(number) + ".ABD";
   const std::string previous = number > 1 ? stem + "_" + three_digits(number - 1) + ".ABD" : std::string();
 
-  // 2, 3. The analysis input, and the first copy when the numbering starts.
+  // The analysis input, and the first copy when the numbering starts.
   std::string current;
   if (!read_with_retry(pass.input, current, message_a)) return PassOutcome::cancelled;
   if (number == 1) (void)save_copy(pass.input, stem + ".ABD_COPY");  // a missing first copy is no fault
 
-  // 4-7. The numbered backup stays only when the input changed since the previous one.
+  // The numbered backup stays only when the input changed since the previous one.
   if (!copy_with_retry(pass.input, backup)) return PassOutcome::cancelled;
   if (!previous.empty()) {
     std::string before;
@@ -281,11 +281,11 @@ PassOutcome rewrite_pass(const RewriteInput& in, const Pass& pass, const std::st
     if (same_lines(current, before)) pf::delete_file(backup);
   }
 
-  // 8. The temporary copy the file is rewritten from.
+  // The temporary copy the file is rewritten from.
   const std::string temporary = stem + "_ABD.BAK";
   if (!copy_with_retry(pass.input, temporary)) return PassOutcome::cancelled;
 
-  // 9. The input must be writable.
+  // The input must be writable.
   for (;;) {
     std::string probe;
     if (!read_with_retry(pass.input, probe, message_a)) return PassOutcome::cancelled;
@@ -293,7 +293,7 @@ PassOutcome rewrite_pass(const RewriteInput& in, const Pass& pass, const std::st
     if (message_r(pass.input) == Answer::give_up) return PassOutcome::cancelled;
   }
 
-  // 10, 11. The rewrite; a file without a complete block is left as it was.
+  // The rewrite; a file without a complete block is left as it was.
   std::string source;
   if (!read_with_retry(temporary, source, message_t)) return PassOutcome::cancelled;
   std::string rewritten;
