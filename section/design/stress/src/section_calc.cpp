@@ -382,6 +382,7 @@ SectionSizingOutcome box_position(SectionCalcArgs& a) {
   if (status != 0) return {status == 5 ? 5 : 70, "box section kernel: " + r.message};
   const IPlates plates{0, mu.upper.thickness_mm * 0.001, 0, mu.lower.thickness_mm * 0.001, 0, 0};
   store_results(a, r, plates, mu.upper.grade, mu.lower.grade);
+  if (a.kind != position_girder_point_iy) stress_detail::box_store_rib_minima(g, a.section, r);
   return {};
 }
 

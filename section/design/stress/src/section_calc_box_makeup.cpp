@@ -225,6 +225,9 @@ SectionSizingOutcome box_section_make_up(SectionCalcArgs& a, BoxSectionMakeUp& m
                       wa(bt::long_rib_size, 0.0, g, s, fl, 2), std::fabs(wa(bt::long_rib_size, 0.0, g, s, fl, 4))};
     max_rib_count = std::max(max_rib_count, count);
   }
+  // Between the points the level curves give the height; the ribs are sized at the position.
+  box_levels_from_curves(a, at.p, at.d, mu);
+  box_section_ribs(a, at.p, at.d, mu);
 
   // Horizontal stiffener rows of each web: the larger entry of its sub-panel.
   std::int32_t rp = at.p, sub = std::max(1, a.sub_panel);

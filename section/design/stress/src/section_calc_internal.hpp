@@ -75,4 +75,35 @@ SectionSizingOutcome box_section_make_up(SectionCalcArgs& a, BoxSectionMakeUp& m
 // compression by the plate between the webs or the stiffened plate between the ribs.
 SectionSizingOutcome box_section_allowables(SectionCalcArgs& a);
 
+// Distances (m) of the position of a along web lines 1 and 2 past point p, d along the girder
+// line: a section end or joint by its boundary line, a check point or sub-panel position by the
+// normal to the girder line.
+void box_web_line_distances(const SectionCalcArgs& a, std::int32_t p, double d, double& d1, double& d2);
+
+// With the level curves on and the position off its point (|d| > 1 mm): the girder height and
+// the flange cross levels of the make-up from the top and bottom curves of the girder line and
+// the two webs. The input cross levels give way only where the curves agree within 10 mm.
+void box_levels_from_curves(const SectionCalcArgs& a, std::int32_t p, double d, BoxSectionMakeUp& make_up);
+
+// One flange as the rib design sees it, mm.
+struct BoxRibFlange {
+  FixedText<20> grade;
+  double web_spacing_mm = 0, thickness_mm = 0, largest_spacing_mm = 0;
+  int rib_count = 0;
+};
+
+// Ribs of section s at distance d past point p: each compressed flange with longitudinal ribs
+// is designed as a stiffened plate of its governing sub-panel; with automatic longitudinal ribs
+// both flanges then take one rib size; with automatic transverse ribs the other flanges' ribs
+// take their least sizes. Returns which flanges were designed (upper, lower).
+std::array<bool, 2> box_size_flange_ribs(std::int32_t g, std::int32_t s, std::int32_t p, double d,
+                                         const std::array<BoxRibFlange, 2>& flanges);
+
+// The rib sizing of the make-up at point p, distance d: the rib layout (the side with more ribs
+// at a change), box_size_flange_ribs, then the rib sizes of the make-up read again.
+void box_section_ribs(const SectionCalcArgs& a, std::int32_t p, double d, BoxSectionMakeUp& make_up);
+
+// Lowers the section's running minima of the flanges' stress-gradient coefficients.
+void box_store_rib_minima(std::int32_t g, std::int32_t s, const BoxSectionResults& results);
+
 }  // namespace kavo::section::stress_detail
