@@ -4,11 +4,13 @@
 // that stops there still leaves its sizes where the engineer looks first.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kavo/cp932.hpp"
 #include "kavo/edit_format.hpp"
 #include "kavo/platform/runtime.hpp"
 #include "kavo/section/design/recalc.hpp"
+#include "kavo/section/design/stress_composite.hpp"
 #include "kavo/section/input/block_frame.hpp"
 #include "recalc_internal.hpp"
 
@@ -30,6 +32,41 @@ std::string plate(double width_m, double thickness_m, const FixedText<20>& grade
          name10(grade.view());
 }
 
+bool composite_girder(std::int32_t g) { return areas().run_control_area.girder_type == 3 && !box_girder(g); }
+
+// A composite girder's result tables hold stress components per fibre, and its governing set is
+// a load case: the listed stress is that case's sum, on the reinforcement set where the case
+// cracks the slab, as the plate design took it.
+void composite_flange_stress(std::int32_t g, std::int32_t s, std::int32_t flange, RecalcFlangeCheck& c) {
+  const SectionResultArea& r = areas().section_result_area;
+  const DesignCountsArea& n = areas().design_counts_area;
+  const std::int32_t components = n.stress_component_count;
+  if (c.set > n.load_case_count || components < 1) return;
+  const std::int32_t position = -c.place;
+  std::vector<double> steel(static_cast<std::size_t>(components) * 4, 0.0);
+  std::vector<double> concrete(static_cast<std::size_t>(components) * 2, 0.0);
+  for (std::int32_t k = 1; k <= components; ++k) {
+    for (std::int32_t i = 1; i <= 4; ++i)
+      steel[fibre_index(k, i)] = c.place < 0 ? get(r.PositionSteelStressTable, 0.0, g, s, position, i, k)
+                                             : get(r.NodeSteelStressTable, 0.0, g, c.place, i, k);
+    for (std::int32_t i = 1; i <= 2; ++i)
+      concrete[pair_index(k, i)] = c.place < 0 ? get(r.PositionConcreteStressTable, 0.0, g, s, position, i, k)
+                                               : get(r.NodeConcreteStressTable, 0.0, g, c.place, i, k);
+  }
+  std::int32_t code = c.set;
+  if (c.set >= 2 && c.set <= 9) {
+    double top = 0.0, bottom = 0.0;
+    sect_combine_slab_pair(c.set, concrete, top, bottom);
+    if (top > n.slab_tension_zero_nmm2 || bottom > n.slab_tension_zero_nmm2) code = c.set + 10;
+  }
+  double upper = 0.0, lower = 0.0;
+  sect_combine_flange_pair(code, steel, upper, lower);
+  c.sigma_nmm2 = flange == 1 ? upper : lower;
+  c.allowable_nmm2 = c.place < 0 ? get(r.PositionCaseAllowableTable, 0.0, g, s, position, flange, c.set)
+                                 : get(r.NodeCaseAllowableTable, 0.0, g, c.place, flange, c.set);
+  c.found = true;
+}
+
 }  // namespace
 
 RecalcFlangeCheck recalc_governing_flange_stress(std::int32_t g, std::int32_t s, std::int32_t flange) {
@@ -37,6 +74,10 @@ RecalcFlangeCheck recalc_governing_flange_stress(std::int32_t g, std::int32_t s,
   RecalcFlangeCheck c;
   c.place = get(r.FlangeGoverningPlaceTable, 0, g, s, flange);
   c.set = get(r.FlangeGoverningSetTable, 0, g, s, flange);
+  if (composite_girder(g)) {
+    if (c.set >= 1 && c.place != 0) composite_flange_stress(g, s, flange, c);
+    return c;
+  }
   if (c.set < 1 || c.set > 2 || c.place == 0) return c;
   if (c.place < 0) {
     const std::int32_t position = -c.place;

@@ -113,5 +113,73 @@ TEST_F(RecalcTest, TheListingHasOneLinePerSectionWithPlatesAndGoverningStresses)
   recalc_list_sections(1999);
 }
 
+// A composite girder's tables hold stress components per fibre and a load case as the governing
+// set: the listed stress is the case's sum (on the steel and bars where the case cracks the
+// slab), never one component read as if it were a stress column.
+TEST_F(RecalcTest, CompositeGirderListsTheGoverningCaseSum) {
+  build_model();
+  auto& a = areas();
+  a.run_control_area.girder_type = 3;
+  auto& n = a.design_counts_area;
+  n.stress_component_count = 18, n.load_case_count = 10, n.temperature_case_code = 3;
+  n.first_extra_component = 15, n.excluded_load_case = 10;
+  auto& r = a.section_result_area;
+  r.FlangeGoverningPlaceTable.resize(1, 2, 2);
+  r.FlangeGoverningSetTable.resize(1, 2, 2);
+  r.PositionSteelStressTable.resize(1, 2, 3, 4, 18);
+  r.PositionConcreteStressTable.resize(1, 2, 3, 2, 18);
+  r.PositionCaseAllowableTable.resize(1, 2, 3, 2, 10);
+  r.NodeSteelStressTable.resize(1, 3, 4, 18);
+  r.NodeConcreteStressTable.resize(1, 3, 2, 18);
+  r.NodeCaseAllowableTable.resize(1, 3, 2, 10);
+  // Component k at fibre i: k at the upper flange, 100 k at the lower one; slab faces in
+  // compression except where a case below puts them in tension.
+  for (int k = 1; k <= 18; ++k) {
+    for (int pos = 1; pos <= 3; ++pos) {
+      r.PositionSteelStressTable(1, 1, pos, 1, k) = -k;
+      r.PositionSteelStressTable(1, 1, pos, 2, k) = 100.0 * k;
+      r.PositionConcreteStressTable(1, 1, pos, 1, k) = -1.0;
+      r.PositionConcreteStressTable(1, 1, pos, 2, k) = -1.0;
+    }
+    r.NodeSteelStressTable(1, 2, 1, k) = -k;
+    r.NodeSteelStressTable(1, 2, 2, k) = 100.0 * k;
+    r.NodeConcreteStressTable(1, 2, 1, k) = -1.0;
+  }
+  for (int f = 1; f <= 2; ++f)
+    for (int c = 1; c <= 10; ++c) {
+      r.PositionCaseAllowableTable(1, 1, 1, f, c) = 1000.0 + 10 * f + c;
+      r.NodeCaseAllowableTable(1, 2, f, c) = 2000.0 + 10 * f + c;
+    }
+  // Shrinkage (component 6) pulls the slab at girder point 2: case 3 there counts as cracked.
+  r.NodeConcreteStressTable(1, 2, 2, 6) = 5.0;
+  struct Case {
+    int flange, place, load_case;
+    double sigma, allowable;
+  };
+  const Case cases[] = {
+      {1, -1, 1, -3.0, 1011.0},                     // C3, before composite action
+      {2, -1, 2, 100.0 * (1 + 3), 1022.0},           // C1 + C3
+      {2, -1, 5, 100.0 * (1 + 3 + 5 + 6 - 7), 1025.0},  // the temperature taken the other way
+      {1, 2, 3, -(8.0 + 3 + 12 + 13), 2013.0},       // cracked: C8 + C3 + C12 + C13
+      {2, 2, 7, 100.0 * (9 + 3 + 12 + 13), 2027.0},  // cracked: C9 + C3 + C12 + C13
+      {1, 2, 10, -18.0, 2020.0},                    // safety: the largest of C15..C18
+  };
+  for (const Case& c : cases) {
+    r.FlangeGoverningPlaceTable(1, 1, c.flange) = c.place;
+    r.FlangeGoverningSetTable(1, 1, c.flange) = c.load_case;
+    const RecalcFlangeCheck got = recalc_governing_flange_stress(1, 1, c.flange);
+    const std::string what = std::to_string(c.flange) + " at " + std::to_string(c.place) + " case " +
+                             std::to_string(c.load_case);
+    EXPECT_TRUE(got.found) << what;
+    EXPECT_DOUBLE_EQ(got.sigma_nmm2, c.sigma) << what;
+    EXPECT_DOUBLE_EQ(got.allowable_nmm2, c.allowable) << what;
+  }
+  // No case recorded, or a case beyond the run's cases: nothing to list.
+  for (int load_case : {0, 11}) {
+    r.FlangeGoverningSetTable(1, 1, 1) = load_case;
+    EXPECT_FALSE(recalc_governing_flange_stress(1, 1, 1).found) << load_case;
+  }
+}
+
 }  // namespace
 }  // namespace kavo::section
