@@ -234,32 +234,23 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates
     const int other[4] = {3, 10, 5, 12};
     return std::max(L7(fib[i], c), L7(other[i], c));
   };
-  // Column-indexed values of a place: kind 1 both columns, kind 2 its check point's column.
+  // Column-indexed values of a place, both columns at every kind. A check point writes both as
+  // well: the governing search takes the smaller margin over both of its columns, so a column
+  // left unwritten would be listed as a governing stress of 0.
   auto store_columns = [&](auto&& stress, auto&& allowable, auto&& combined, auto&& aux, auto&& shear,
-                           auto&& shear_allowable, bool all_columns) {
-    const int c_first = all_columns ? 1 : std::clamp(a.check_point, 1, 2);
-    const int c_last = all_columns ? 2 : c_first;
-    for (int c = c_first; c <= c_last; ++c) {
-      const int sc = all_columns ? c : c_first;  // stress column of the kernel
+                           auto&& shear_allowable) {
+    for (int c = 1; c <= 2; ++c) {
       for (int grp = 1; grp <= 2; ++grp) {
-        const int k = at[static_cast<std::size_t>(sc - 1)][static_cast<std::size_t>(grp - 1)];
-        stress(grp, c, L5(k, sc));
-        if (all_columns || a.kind != position_check_point) allowable(grp, c, L8(k, sc));
+        const int k = at[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(grp - 1)];
+        stress(grp, c, L5(k, c));
+        allowable(grp, c, L8(k, c));
       }
       for (int i = 0; i < 4; ++i) {
-        stress(3 + i, c, L5(fib[i], sc));
-        combined(i + 1, c, l7_pair(i, sc));
+        stress(3 + i, c, L5(fib[i], c));
+        combined(i + 1, c, l7_pair(i, c));
       }
       aux(1, c, m1);
       aux(2, c, m2);
-    }
-    if (a.kind == position_check_point) {
-      // The other tables of a check point as at a section end, from both columns.
-      for (int c = 1; c <= 2; ++c)
-        for (int grp = 1; grp <= 2; ++grp)
-          allowable(grp, c, L8(at[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(grp - 1)], c));
-    }
-    for (int c = 1; c <= 2; ++c) {
       shear(1, c, web_max_left);
       shear(2, c, web_max_right);
       shear_allowable(1, c, L9(15));
@@ -279,8 +270,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates
                     [&](int i, int c, double v) { put(rt.PositionCaseCombinedTable, v, g, s, slot, i, c); },
                     [&](int i, int c, double v) { put(rt.PositionCaseAuxTable, v, g, s, slot, i, c); },
                     [&](int w, int c, double v) { put(rt.PositionShearStressTable, v, g, s, slot, w, c); },
-                    [&](int w, int c, double v) { put(rt.PositionShearAllowableTable, v, g, s, slot, w, c); },
-                    a.kind == position_section_end);
+                    [&](int w, int c, double v) { put(rt.PositionShearAllowableTable, v, g, s, slot, w, c); });
       if (a.kind == position_section_end) {
         for (int f = 0; f < 2; ++f) {
           put(rt.FlangeMinimumThicknessTable, r.flange_min_thickness_mm[static_cast<std::size_t>(f)], g, s, a.slot, f + 1);
@@ -300,7 +290,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates
                     [&](int i, int c, double v) { put(rt.NodeCaseCombinedTable, v, g, n, i, c); },
                     [&](int i, int c, double v) { put(rt.NodeCaseAuxTable, v, g, n, i, c); },
                     [&](int w, int c, double v) { put(rt.NodeShearStressTable, v, g, n, w, c); },
-                    [&](int w, int c, double v) { put(rt.NodeShearAllowableTable, v, g, n, w, c); }, true);
+                    [&](int w, int c, double v) { put(rt.NodeShearAllowableTable, v, g, n, w, c); });
       break;
     }
     case position_sub_panel: {
@@ -313,7 +303,7 @@ void store_results(SectionCalcArgs& a, const BoxSectionResults& r, const IPlates
                     [&](int i, int c, double x) { put(rt.SubPanelCaseCombinedTable, x, g, n, e, v, i, c); },
                     [&](int i, int c, double x) { put(rt.SubPanelCaseAuxTable, x, g, n, e, v, i, c); },
                     [&](int w, int c, double x) { put(rt.SubPanelShearStressTable, x, g, n, e, v, w, c); },
-                    [&](int w, int c, double x) { put(rt.SubPanelShearAllowableTable, x, g, n, e, v, w, c); }, true);
+                    [&](int w, int c, double x) { put(rt.SubPanelShearAllowableTable, x, g, n, e, v, w, c); });
       break;
     }
     case position_joint_side: {

@@ -484,6 +484,33 @@ TEST_F(BoxSectionCalcTest, BoxPositionsComputeTheHandSectionAndItsStresses) {
   }
 }
 
+// A check point under hogging in case Max and a larger sagging in case Min: the governing column
+// of a flange can be either, so both columns of the place tables must hold what the margins were
+// formed from (a column left at 0 was listed as the governing stress of a pier section).
+TEST_F(BoxSectionCalcTest, CheckPointStoresBothForceCasesAsItsMarginsUseThem) {
+  const double iy = 5.003504e10;
+  rt.CheckPointNodeTable(1, 1, 1) = 1;
+  rt.CheckPointDistanceTable(1, 1, 1) = 2.0;
+  SectionCalcArgs a = args(position_check_point);
+  a.slot = 3;
+  a.check_point = 1;
+  a.forces[1] = {0, 0, 1171, 0, 12000, 0};
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  const double max_case = 7969e6 * 750 / iy, min_case = 12000e6 * 750 / iy;
+  for (int c = 1; c <= 2; ++c) {
+    const double expected = c == 1 ? max_case : min_case;
+    for (int grp = 1; grp <= 2; ++grp) {
+      const double sigma = rt.PositionSteelStressTable(1, 1, 3, grp, c);
+      const double allowable = rt.PositionCaseAllowableTable(1, 1, 3, grp, c);
+      EXPECT_NEAR(std::fabs(sigma), expected, expected * 3e-3) << grp << "/" << c;
+      EXPECT_NEAR(a.min_margins[static_cast<std::size_t>(2 * (c - 1) + grp - 1)], allowable - std::fabs(sigma), 1e-9)
+          << grp << "/" << c;
+    }
+    // The two cases bend the box the opposite ways.
+    EXPECT_LT(rt.PositionSteelStressTable(1, 1, 3, 1, 1) * rt.PositionSteelStressTable(1, 1, 3, 1, 2), 0.0);
+  }
+}
+
 TEST_F(BoxSectionCalcTest, BoxFlangeAllowablesByGradeThicknessAndWebSpacing) {
   std::array<double, 6> tension{}, compression{};
   ASSERT_TRUE(sect_calc_section_pair(1, 1, tension, compression).ok());
