@@ -532,6 +532,12 @@ CompositeDesign design_composite_bridge(const CompositeLayout& c) {
 
 namespace {
 
+// Forces as the file holds them: three decimals, never a negative zero.
+double to_file_precision(double v) {
+  const double r = std::round(v * 1000.0) / 1000.0;
+  return r == 0.0 ? 0.0 : r;
+}
+
 // Replaces the one occurrence of `from` (UTF-8) in the cp932 text; a generator that no longer
 // finds what it rewrites must not write a file silently different from its intent.
 void replace_once(std::string& text, std::string_view from, std::string_view to) {
@@ -547,7 +553,19 @@ void replace_once(std::string& text, std::string_view from, std::string_view to)
 std::string composite_data_file(const CompositeLayout& c, const CompositeDesign& cd) {
   const BridgeLayout& layout = c.bridge;
   const BridgeDesign& d = cd.design;
-  std::string file = section_data_file(layout, d);
+  // The section program takes the extremes of a composite girder as the loads after composite
+  // action (live load and the dead load after composite action) on the composite section and
+  // adds the dead load before composite action on the steel girder itself; the totals the sizing
+  // above works with would count that dead load twice.
+  BridgeDesign written = d;
+  for (GirderDesign& gd : written.girders)
+    for (ElementForces& f : gd.forces)
+      for (int end = 0; end < 2; ++end)
+        for (int cs = 0; cs < 2; ++cs) {
+          f.moment[end][cs] = to_file_precision(f.moment[end][cs] - f.moment[end][2]);
+          f.shear[end][cs] = to_file_precision(f.shear[end][cs] - f.shear[end][2]);
+        }
+  std::string file = section_data_file(layout, written);
   replace_once(file, "! 鋼鈑桁（非合成）の断面計算用データ．断面力は単独入力（291～296）で，連続桁解析（死荷重，B活荷重）の結果です．",
                "! 鋼鈑桁（合成）の断面計算用データ．断面力は単独入力（291～296）で，連続桁解析（合成前死荷重は鋼桁，"
                "合成後死荷重とB活荷重は合成桁）の結果です．\r\n"

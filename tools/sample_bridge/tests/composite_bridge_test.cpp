@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -300,6 +301,40 @@ TEST(CompositeBridge, CompositeBlocksOfTheFile) {
             "               4.000");
 }
 
+// The section program adds the dead load before composite action (steel girder) to the extremes
+// of a composite girder (composite section): the file's extremes are the loads after composite
+// action alone. Totals there would count the slab's weight twice in every stress of the run.
+TEST(CompositeBridge, ForceBlocksGiveTheExtremesAfterCompositeAction) {
+  const std::string file = sb::composite_data_file(layout(), design());
+  const sb::CompositeDesign& d = design();
+  for (const char* block : {"[SEC_SF_MY]", "[SEC_SF_SZ]"}) {
+    const bool moment = std::string_view(block) == "[SEC_SF_MY]";
+    const std::vector<std::string> rows = block_rows(file, block);
+    ASSERT_EQ(rows.size(), 4u * 16u) << block;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      std::istringstream in(rows[i]);
+      std::string girder, line;
+      double v[8];
+      in >> girder >> line;
+      for (double& x : v) in >> x;
+      ASSERT_TRUE(in) << rows[i];
+      const sb::ElementForces& f = d.design.girders[i / 16].forces[i % 16];
+      for (int end = 0; end < 2; ++end) {
+        const auto& q = moment ? f.moment[end] : f.shear[end];
+        const double* w = v + 4 * end;
+        EXPECT_NEAR(w[2], q[2], 6e-4) << rows[i];
+        EXPECT_NEAR(w[3], q[3], 6e-4) << rows[i];
+        // Live load moves the after-composite dead load both ways; the totals less the steel
+        // girder's share are what is left.
+        EXPECT_NEAR(w[0] + w[2], q[0], 1.1e-3) << rows[i];
+        EXPECT_NEAR(w[1] + w[2], q[1], 1.1e-3) << rows[i];
+        EXPECT_GE(w[0], w[3] - 1e-3) << rows[i];
+        EXPECT_LE(w[1], w[3] + 1e-3) << rows[i];
+      }
+    }
+  }
+}
+
 #ifdef SECTION_PROGRAM
 // The section program on the example, headless. A check run reads every block, the composite
 // ones included, without an error or a warning; a broken row of the assumed forces is an input
@@ -352,7 +387,21 @@ TEST(CompositeBridge, SectionProgramChecksAndDesignsTheExample) {
     std::istringstream words(line);
     std::vector<std::string> t;
     for (std::string w; words >> w;) t.push_back(w);
-    if (t.size() >= 3 && t[0].size() == 2 && t[0][0] == 'G' && t[1].substr(0, 3) == "SEC" && t[2] == "U") ++sections;
+    if (t.size() >= 3 && t[0].size() == 2 && t[0][0] == 'G' && t[1].substr(0, 3) == "SEC" && t[2] == "U") {
+      ++sections;
+      // Both flanges list the stress of their governing case and its allowable: a composite
+      // girder's case sum, never a lost value ("-") or a zero; a sized section is within it.
+      for (const char* flange : {"SU", "SL"}) {
+        const auto at = std::find(t.begin(), t.end(), flange);
+        ASSERT_TRUE(at != t.end() && t.end() - at >= 4) << line;
+        ASSERT_NE(at[1], "-") << line;
+        const double sigma = std::stod(at[1]), allowable = std::stod(at[3]);
+        EXPECT_EQ(at[2], "/") << line;
+        EXPECT_GT(std::fabs(sigma), 10.0) << line;
+        EXPECT_GE(allowable, 100.0) << line;
+        EXPECT_LE(std::fabs(sigma), allowable + 0.05) << line;
+      }
+    }
   }
   EXPECT_EQ(sections, 28);
 }
