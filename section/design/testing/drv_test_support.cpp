@@ -147,6 +147,7 @@ DrvServices DriverTest::recording_services(std::int32_t design_mode) {
   KAVO_RECORD(girder_build_splines);
   KAVO_RECORD(girder_spline_geometry_b);
   KAVO_RECORD(girder_point_offsets);
+  KAVO_RECORD(box_auto_cross_fall);
   KAVO_RECORD(abd_read_grid_load);
   KAVO_RECORD(zoz_read_draw_blocks);
   KAVO_RECORD(sect_girder_node_tables);

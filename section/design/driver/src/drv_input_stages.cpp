@@ -389,6 +389,9 @@ void input_stage_b(RunContext& ctx) {
   } else {
     ctx.sv.girder_build_splines(0);
     ctx.sv.girder_spline_geometry_b();
+    // [SEC_BOX_OTHER] left to the program: the webs' cross-fall differences from the level
+    // curves just built, before anything reads them.
+    if (box_names() && a.box_girder_input_area.box_dimensions_automatic == 1) ctx.sv.box_auto_cross_fall();
     if (box_names() && d.box_offset_marker == 1) ctx.sv.girder_point_offsets();
     ctx.sv.abd_read_grid_load();
     ctx.sv.zoz_read_draw_blocks(e, w);

@@ -230,6 +230,7 @@ DrvServices built_services() {
     girder_build_splines(mode);
   };
   s.girder_spline_geometry_b = [] { deck_line_splines(); };
+  s.box_auto_cross_fall = [] { box_auto_cross_fall(); };
   s.girder_point_offsets = NotBuilt{"girder_point_offsets", "箱桁格点のずれ計算"};
   s.abd_read_grid_load = [] {
     // The plan geometry of the grid belongs to the cross-member and bracket parts; the reading

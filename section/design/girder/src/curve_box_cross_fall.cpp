@@ -65,7 +65,7 @@ void make_opposite(double& a, double& b, double sum_limit, double zero_limit) {
 bool main_box_girder(std::int32_t g) {
   const auto& m = areas().main_girder_model_area;
   if (g < 1 || !m.girder_section_code.in_bounds({g}) || m.girder_section_code(g) != 2) return false;
-  if (m.girder_code.in_bounds({g}) && m.girder_code(g) >= 1) return false;
+  if (m.limit_value_mark.in_bounds({g}) && m.limit_value_mark(g) >= 1) return false;  // girder kind
   return m.first_cross_line.in_bounds({g}) && m.panel_count.in_bounds({g});
 }
 

@@ -63,6 +63,7 @@ struct DrvServices {
   std::function<void(int code)> girder_build_splines;
   std::function<void()> girder_spline_geometry_b;
   std::function<void()> girder_point_offsets;
+  std::function<void()> box_auto_cross_fall;
   std::function<void()> abd_read_grid_load;
   CounterPair zoz_read_draw_blocks;
   CounterPair sect_girder_node_tables;
