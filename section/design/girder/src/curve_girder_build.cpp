@@ -275,7 +275,8 @@ void girder_build_splines(std::int32_t& mode) {
     sp.box_line_coeffs.resize(std::max(nG, 0), std::max(nC, 0) + 1, 4, 4, 4);
   }
   if (!m.point_radius.allocated()) m.point_radius.resize(std::max(nG, 0), std::max(nC, 0));
-  const auto main_girder = [&](std::int32_t g) { return get0(m.girder_code, g) < 1.0; };
+  // The girder kind of the limit block (1 not designed, 2 virtual, 3 a stringer).
+  const auto main_girder = [&](std::int32_t g) { return get0(m.limit_value_mark, g) < 1.0; };
   const auto F_of = [&](std::int32_t g) { return static_cast<std::int32_t>(get0(m.first_cross_line, g)); };
   const auto L_of = [&](std::int32_t g) { return F_of(g) + static_cast<std::int32_t>(get0(m.panel_count, g)); };
   const auto curved = [&](std::int32_t g) { return get0(m.curved_girder_flag, g) != 0.0; };

@@ -33,7 +33,7 @@ struct Girders {
   double u, l;
 
   int count() const { return static_cast<int>(m.first_cross_line.extent(1)); }
-  bool main(int g) const { return get0(m.girder_code, g) < 1.0; }
+  bool main(int g) const { return get0(m.limit_value_mark, g) < 1.0; }  // girder kind 0 or below
   bool box(int g) const { return geti(m.girder_section_code, g) == box_code; }
   int webs(int g) const { return box(g) ? 2 : 1; }
   int first(int g) const { return geti(m.first_cross_line, g); }

@@ -257,7 +257,8 @@ void sect_panel_mean_constants() {
   const bool strict = areas().run_control_area.stiffness_is_calculated_more_strictly != 0;
   const int G = areas().girder_grid_area.main_girder_count;
   for (int g = 1; g <= G; ++g) {
-    if (!(get0(run.m.girder_code, g) < 1.0) || geti(run.m.section_count, g) < 1) continue;
+    // The girder kind of the limit block: 1 not designed, 2 virtual, 3 a stringer.
+    if (!(get0(run.m.limit_value_mark, g) < 1.0) || geti(run.m.section_count, g) < 1) continue;
     run.section_walk(g);
     if (strict && geti(run.m.panel_count, g) >= 1) run.stricter(g);
   }

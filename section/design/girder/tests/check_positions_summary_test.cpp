@@ -69,7 +69,7 @@ class CheckSummaryTest : public ::testing::Test {
     m.first_cross_line(1) = 1;
     m.panel_count.resize(1);
     m.panel_count(1) = 2;
-    m.girder_code.resize(1);
+    m.limit_value_mark.resize(1);
     m.girder_section_code.resize(1);
     m.girder_section_code(1) = 1;
     m.curved_girder_flag.resize(1);

@@ -14,10 +14,10 @@ namespace {
 constexpr int kPoints = 3;
 
 // Three girders on cross lines 1..3, 10 m apart: girder 1 a main box girder, girder 2 a plate
-// girder, girder 3 a box girder that is not a main girder. Levels are straight lines along each
-// line: the girder line's top at 10 + 0.02 s and its bottom 2 m lower; web w's top lies top_drop[w]
-// below the girder line's top and its bottom bottom_drop[w] below the girder line's bottom, with
-// the same 2 % grade. The webs cross each point's square section d[w] past their own point, so
+// girder, girder 3 a box girder of kind 2 (a virtual girder line). Levels are straight lines
+// along each line: the girder line's top at 10 + 0.02 s and its bottom 2 m lower; web w's top
+// lies top_drop[w] below the girder line's top and its bottom bottom_drop[w] below the girder
+// line's bottom, with the same 2 % grade. The webs cross each point's square section d[w] past their own point, so
 // the difference of web w at a point is drop[w] - 0.02 d[w].
 void box_girders(const double top_drop[2], const double bottom_drop[2], const double d[2]) {
   auto& a = areas();
@@ -26,7 +26,7 @@ void box_girders(const double top_drop[2], const double bottom_drop[2], const do
   auto& m = a.main_girder_model_area;
   m.first_cross_line.resize(3);
   m.panel_count.resize(3);
-  m.girder_code.resize(3);
+  m.limit_value_mark.resize(3);
   m.girder_section_code.resize(3);
   m.girder_point_station.resize(3, kPoints);
   m.web_point_station.resize(3, kPoints, 4);
@@ -34,7 +34,7 @@ void box_girders(const double top_drop[2], const double bottom_drop[2], const do
     m.first_cross_line(g) = 1;
     m.panel_count(g) = kPoints - 1;
     m.girder_section_code(g) = g == 2 ? 1 : 2;
-    m.girder_code(g) = g == 3 ? 1 : 0;
+    m.limit_value_mark(g) = g == 3 ? 2 : 0;  // girder 3 a virtual girder line
     for (int p = 1; p <= kPoints; ++p) {
       m.girder_point_station(g, p) = 10.0 * (p - 1);
       for (int b = 1; b <= 4; ++b) m.web_point_station(g, p, b) = 10.0 * (p - 1);
@@ -98,7 +98,7 @@ TEST(BoxAutoCrossFall, NearlyOppositeSidesFallByTheirMeanAndSmallOnesVanish) {
     for (int p = 1; p <= kPoints; ++p) {
       for (int col = 1; col <= 4; ++col) {
         EXPECT_NEAR(t.real(1, p, col), c.want[col - 1], 1e-12) << c.what << ", point " << p << ", column " << col;
-        // A plate girder and a box girder that is not a main girder keep their input values.
+        // A plate girder and a virtual box girder (kind 2) keep their input values.
         EXPECT_EQ(t.real(2, p, col), 7.0) << c.what;
         EXPECT_EQ(t.real(3, p, col), 7.0) << c.what;
       }

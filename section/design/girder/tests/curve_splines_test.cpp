@@ -63,7 +63,7 @@ void one_girder(int n, const std::function<void(int, double&, double&, double&)>
   m.first_cross_line(1) = 1;
   m.panel_count.resize(1);
   m.panel_count(1) = n - 1;
-  m.girder_code.resize(1);
+  m.limit_value_mark.resize(1);
   m.girder_section_code.resize(1);
   m.curved_girder_flag.resize(1);
   m.point_radius.resize(1, n);
@@ -360,7 +360,7 @@ TEST(GirderBuildSplines, CrossFallIsLeftAloneWithoutTheSwitchOrOutsideMainBoxGir
     } else {
       girder_build_splines(mode);
       m.box_height_offset(1, 2, 3) = 0.5;
-      if (variant == 1) m.girder_code(1) = 1;  // not a main girder
+      if (variant == 1) m.limit_value_mark(1) = 1;  // not a main girder
       if (variant == 2) m.girder_section_code(1) = 1;  // not a box girder
       std::int32_t g = 1;
       box_auto_diaphragm_cross_fall(g);

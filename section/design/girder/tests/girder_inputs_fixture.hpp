@@ -10,7 +10,7 @@ inline void allocate_girder_inputs(int points, int sections) {
   areas().girder_grid_area.cross_line_count = points;
   m.first_cross_line.resize(2);
   m.panel_count.resize(2);
-  m.girder_code.resize(2);
+  m.limit_value_mark.resize(2);
   m.girder_section_code.resize(2);
   m.section_count.resize(2);
   m.splice_count.resize(2);

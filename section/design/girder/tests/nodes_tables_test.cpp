@@ -62,7 +62,7 @@ struct HaunchedGirder {
       m.splice_cross_line(g, 1, 1) = 2;
       m.splice_vstiff_no(g, 1, 1) = 1;
     }
-    m.girder_code(2) = 1;
+    m.limit_value_mark(2) = 1;
   }
   void run() {
     std::int32_t w1 = 0, w2 = 0, u1 = 1001, u2 = 1002, u3 = 1003;
@@ -264,7 +264,7 @@ TEST(GirderNodeTables, BoxGirderWebsTakeTheirOwnLevelsAndHeightCorrections) {
   areas().girder_grid_area.cross_line_count = 2;
   m.first_cross_line.resize(1), m.first_cross_line(1) = 1;
   m.panel_count.resize(1), m.panel_count(1) = 1;
-  m.girder_code.resize(1);
+  m.limit_value_mark.resize(1);
   m.girder_section_code.resize(1), m.girder_section_code(1) = 2;
   m.section_count.resize(1), m.section_count(1) = 1;
   m.girder_point_station.resize(1, 2), m.girder_point_station(1, 2) = 10.0;

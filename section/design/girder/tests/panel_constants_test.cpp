@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,9 @@ void make_real(WorkArray& w, long g, long c, long k, double value) {
 }
 
 // Girder 1 on points 1..4 at stations 0, 10, 20, 30 m, one stiffener at mid-panel; section 1
-// from point 1 to station 15, section 2 from 15 to point 4. Girder 2 is not designed. Each
-// constant X along girder 1 is given as a function f(x, state) of the station.
+// from point 1 to station 15, section 2 from 15 to point 4. Girder 2 has the same sections and
+// constants but is of kind 1 (not designed) unless a test changes it. Each constant X along the
+// girders is given as a function f(x, state) of the station.
 struct TwoSections {
   AreasGuard guard;
   MainGirderModelArea& m = areas().main_girder_model_area;
@@ -46,7 +48,7 @@ struct TwoSections {
     areas().girder_grid_area.cross_line_count = 4;
     m.first_cross_line.resize(2);
     m.panel_count.resize(2);
-    m.girder_code.resize(2);
+    m.limit_value_mark.resize(2);
     m.girder_section_code.resize(2);
     m.section_count.resize(2);
     m.girder_point_station.resize(2, 4);
@@ -54,7 +56,7 @@ struct TwoSections {
     m.vstiff_spacing.resize(2, 3, 8, 2);
     m.section_cross_line.resize(2, 2, 2);
     m.section_station.resize(2, 2, 2, 2);
-    m.girder_code(2) = 1;
+    m.limit_value_mark(2) = 1;  // the girder kind the [SEC_LIMIT_VALUE] reader sets
     for (int g = 1; g <= 2; ++g) {
       m.first_cross_line(g) = 1;
       m.panel_count(g) = 3;
@@ -82,26 +84,29 @@ struct TwoSections {
     int i = 0;
     for (auto* t : sets) {
       t->resize(2, 4, 4, K);
-      for (int c = 1; c <= K; ++c) {
-        (*t)(1, 1, 1, c) = f(0.0, c, 1) * (i + 1);
-        (*t)(1, 1, 2, c) = f(15.0, c, 1) * (i + 1);
-        (*t)(1, 2, 1, c) = f(15.0, c, 2) * (i + 1);
-        (*t)(1, 2, 2, c) = f(30.0, c, 2) * (i + 1);
-      }
+      for (int g = 1; g <= 2; ++g)
+        for (int c = 1; c <= K; ++c) {
+          (*t)(g, 1, 1, c) = f(0.0, c, 1) * (i + 1);
+          (*t)(g, 1, 2, c) = f(15.0, c, 1) * (i + 1);
+          (*t)(g, 2, 1, c) = f(15.0, c, 2) * (i + 1);
+          (*t)(g, 2, 2, c) = f(30.0, c, 2) * (i + 1);
+        }
       ++i;
     }
     i = 0;
     for (auto* t : points) {
       t->resize(2, 4, K);
       for (int c = 1; c <= K; ++c)
-        for (int p = 1; p <= 4; ++p) (*t)(1, p, c) = f(10.0 * (p - 1), c, p <= 2 ? 1 : 2) * (i + 1);
+        for (int g = 1; g <= 2; ++g)
+          for (int p = 1; p <= 4; ++p) (*t)(g, p, c) = f(10.0 * (p - 1), c, p <= 2 ? 1 : 2) * (i + 1);
       ++i;
     }
     i = 0;
     for (auto* t : stiff) {
       t->resize(2, 4, 2, 8, K);
       for (int c = 1; c <= K; ++c)
-        for (int p = 1; p <= 3; ++p) (*t)(1, p, 1, 1, c) = f(10.0 * (p - 1) + 5.0, c, p == 1 ? 1 : 2) * (i + 1);
+        for (int g = 1; g <= 2; ++g)
+          for (int p = 1; p <= 3; ++p) (*t)(g, p, 1, 1, c) = f(10.0 * (p - 1) + 5.0, c, p == 1 ? 1 : 2) * (i + 1);
       ++i;
     }
     auto& w = areas().work_array_area;
@@ -139,6 +144,31 @@ TEST(PanelMeanConstants, UniformTaperedAndSteppedGirdersInBothModes) {
         for (int p = 1; p <= 3; ++p) EXPECT_NEAR(t.actual(n, 1, p, 1), c.expected[p - 1] * (n + 1), 1e-12) << n << p;
       // The girder that is not designed keeps what the analysis assumed.
       for (int p = 1; p <= 3; ++p) EXPECT_EQ(t.actual(0, 2, p, 1), 7.0);
+    }
+}
+
+// Only designed main girders (kind 0, or below) get the means of their sections; a girder the
+// limit block names as not designed (1), virtual (2) or a stringer (3) keeps the constants the
+// analysis assumed.
+TEST(PanelMeanConstants, OnlyGirdersOfAKindBelowOneGetTheirMeans) {
+  struct Case {
+    std::int32_t kind;
+    bool designed;
+  };
+  const Case cases[] = {{0, true}, {-1, true}, {1, false}, {2, false}, {3, false}};
+  for (const Case& c : cases)
+    for (bool strict : {false, true}) {
+      SCOPED_TRACE("kind " + std::to_string(c.kind) + (strict ? " strict" : " plain"));
+      TwoSections t(false, [](double x, int, int) { return 0.01 + 0.001 * x; });
+      areas().main_girder_model_area.limit_value_mark(2) = c.kind;
+      t.run(strict);
+      for (int n = 0; n < 4; ++n)
+        for (int p = 1; p <= 3; ++p) {
+          // Linear along the girder: the panel mean is the value at mid-panel.
+          const double mean = (0.01 + 0.001 * (10.0 * p - 5.0)) * (n + 1);
+          EXPECT_NEAR(t.actual(n, 1, p, 1), mean, 1e-12) << n << p;
+          EXPECT_NEAR(t.actual(n, 2, p, 1), c.designed ? mean : 7.0 + n, 1e-12) << n << p;
+        }
     }
 }
 
