@@ -413,5 +413,101 @@ TEST_F(CheckSummaryTest, PanelPointRowsReadTheGirderPointTables) {
   }
 }
 
+// A composite girder at the section end: the stresses are the stored components of the position
+// summed for the flange's case (case 4: live and dead after composite action, the steel alone
+// under the dead load before it, creep, shrinkage and the temperature difference), the combined
+// ratio the largest of the cases but the safety case, the web shear the governing signed sum
+// over the cases, and the dead-load moments in their own columns.
+TEST_F(CheckSummaryTest, CompositeSectionEndRowSumsTheStoredComponentsOfItsCase) {
+  auto& d = a.design_driver_area;
+  d.girder_type_code = d.girder_type_codes[2];
+  auto& k = a.design_counts_area;
+  k.temperature_case_code = 3;
+  k.stress_component_count = 18;
+  k.first_extra_component = 15;
+  k.load_case_count = 10;
+  k.excluded_load_case = 10;
+  r.PositionSteelStressTable.resize(1, 1, 3, 6, 18);
+  r.PositionConcreteStressTable.resize(1, 1, 3, 2, 18);
+  r.PositionRebarStressTable.resize(1, 1, 3, 2, 18);
+  r.PositionShearStressTable.resize(1, 1, 3, 2, 18);
+  r.PositionCaseAllowableTable.resize(1, 1, 3, 2, 10);
+  r.PositionCaseCombinedTable.resize(1, 1, 3, 4, 10);
+
+  // Dead load before composite action on the steel alone: M3 = 2000 kN m on G1 SEC4.
+  const double M3 = 2000.0, M4 = 900.0;
+  const double y[4] = {sec4.y_top, sec4.y_bot, sec4.y_top + 0.029, sec4.y_bot - 0.038};
+  // Components per fibre (upper flange, lower flange, upper web edge, lower web edge): 1 the
+  // maximum case after composite action, 2 the minimum, 5 creep, 6 shrinkage, 7 temperature,
+  // 15..18 the safety case, which no case code 1..9 may take.
+  const double c1[4] = {-30.0, 95.0, -25.0, 90.0}, c2[4] = {10.0, -12.0, 9.0, -11.0};
+  const double c5[4] = {-2.0, 1.0, -2.0, 1.0}, c6[4] = {-3.0, 1.5, -3.0, 1.5}, c7[4] = {-4.0, 2.0, -4.0, 2.0};
+  double sigma3[4];
+  for (int i = 0; i < 4; ++i) sigma3[i] = sec4.sigma(M3, y[i]);
+  EXPECT_NEAR(sigma3[0], -48.29, 0.005);  // 2000 x -1.275388 / 0.0528234
+  EXPECT_NEAR(sigma3[1], 41.33, 0.005);
+  auto& st = r.PositionSteelStressTable;
+  for (int i = 1; i <= 4; ++i) {
+    st(1, 1, 2, i, 1) = c1[i - 1];
+    st(1, 1, 2, i, 2) = c2[i - 1];
+    st(1, 1, 2, i, 3) = sigma3[i - 1];
+    st(1, 1, 2, i, 5) = c5[i - 1];
+    st(1, 1, 2, i, 6) = c6[i - 1];
+    st(1, 1, 2, i, 7) = c7[i - 1];
+    for (int c = 15; c <= 18; ++c) st(1, 1, 2, i, c) = 999.0;
+    st(1, 1, 1, i, 1) = 555.0;  // the section start is not the row's position
+  }
+  // Case 4 of both flanges, the upper at 210, the lower at 195 N/mm2.
+  r.PositionCaseAllowableTable(1, 1, 2, 1, 4) = 210.0;
+  r.PositionCaseAllowableTable(1, 1, 2, 2, 4) = 195.0;
+  r.PositionCaseAllowableTable(1, 1, 2, 1, 1) = 1.0;
+  // Web shear components: case 1 is c3 alone (20), cases 2..5 c1 + c3 (60), cases 6..9 c2 + c3
+  // (-70): the governing signed value is -70.
+  auto& sh = r.PositionShearStressTable;
+  sh(1, 1, 2, 1, 1) = 40.0;
+  sh(1, 1, 2, 1, 2) = -90.0;
+  sh(1, 1, 2, 1, 3) = 20.0;
+  sh(1, 1, 2, 1, 15) = 500.0;
+  r.PositionShearAllowableTable(1, 1, 2, 1, 1) = 120.0;
+  // Combined ratios of the upper edge: the safety case's 5.0 is not a case of the check.
+  r.PositionCaseCombinedTable(1, 1, 2, 1, 3) = 0.71;
+  r.PositionCaseCombinedTable(1, 1, 2, 1, 8) = 0.64;
+  r.PositionCaseCombinedTable(1, 1, 2, 1, 10) = 5.0;
+  r.PositionCaseCombinedTable(1, 1, 2, 2, 6) = 0.42;
+  // The dead loads before and after composite action at the section end (signs reversed).
+  r.BoundaryForceTable(1, 2, 3, 5) = -M3;
+  r.BoundaryForceTable(1, 2, 4, 5) = -M4;
+  r.BoundaryForceTable(1, 2, 3, 3) = -310.0;
+  r.BoundaryForceTable(1, 2, 4, 3) = -140.0;
+  for (int f = 1; f <= 2; ++f) {
+    r.FlangeGoverningPlaceTable(1, 1, f) = -2;
+    r.FlangeGoverningSetTable(1, 1, f) = 4;
+  }
+  r.WebShearPlaceTable(1, 1, 1) = -2;
+  r.WebShearSetTable(1, 1, 1) = 4;
+
+  ASSERT_EQ(run(1), 0);
+  ASSERT_EQ(t.CheckRowCount, 1);
+  EXPECT_EQ(t.RowSlot[1], 2);
+  EXPECT_EQ(t.RowPositionName[1], "断面右端位置"_sj);
+  // Case 4: c1 + c3 + c5 + c6 + c7, by hand.
+  const double upper = -30.0 - 48.29 - 2.0 - 3.0 - 4.0, lower = 95.0 + 41.33 + 1.0 + 1.5 + 2.0;
+  EXPECT_NEAR(t.RowUpperStress[1], upper, 0.005);
+  EXPECT_NEAR(t.RowLowerStress[1], lower, 0.005);
+  EXPECT_NEAR(t.RowUpperEdgeStress[1], -25.0 + sigma3[2] - 9.0, 1e-9);
+  EXPECT_NEAR(t.RowLowerEdgeStress[1], 90.0 + sigma3[3] + 4.5, 1e-9);
+  EXPECT_NEAR(sigma3[2], -47.19, 0.005);
+  EXPECT_DOUBLE_EQ(t.RowUpperAllowable[1], 210.0);
+  EXPECT_DOUBLE_EQ(t.RowLowerAllowable[1], 195.0);
+  EXPECT_DOUBLE_EQ(t.RowWebShear[1], -70.0);
+  EXPECT_DOUBLE_EQ(t.RowWebShearAllowable[1], 120.0);
+  EXPECT_DOUBLE_EQ(t.RowCombinedRatio[1][1], 0.71);
+  EXPECT_DOUBLE_EQ(t.RowCombinedRatio[1][2], 0.42);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][3], M3);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][4], M4);
+  EXPECT_DOUBLE_EQ(t.RowSz[1][3], 310.0);
+  EXPECT_DOUBLE_EQ(t.RowSz[1][4], 140.0);
+}
+
 }  // namespace
 }  // namespace kavo::section
