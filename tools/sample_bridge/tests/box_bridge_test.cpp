@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -267,6 +268,119 @@ void check_sized_box_sections(const std::string& listing) {
   EXPECT_EQ(sections, 18);
 }
 
+// Bending stress (N/mm2, tension positive) at the outer faces of the upper and lower flange of a
+// box of the listed plates under M (kN m, sagging positive): both webs 1800 mm on average (the
+// 2 % cross fall lowers one by 20 mm and raises the other as much), flanges outside the height,
+// the part between the webs counted over lambda x 1000 mm from each web and the outstands in
+// full, `ribs` flat ribs w x t inside each flange.
+struct FlangeStresses {
+  double upper = 0, lower = 0;
+};
+FlangeStresses box_flange_stresses(double bu, double tu, double bl, double tl, double tw, double lambda, int ribs,
+                                   double rib_w, double rib_t, double m_knm) {
+  const double h = 1800, spacing = 2000;
+  struct Part {
+    double a, z, i0;  // area, centroid above the lower flange's inner face, own inertia
+  };
+  const double eu = 2 * (lambda * spacing / 2 + (bu - spacing) / 2), el = 2 * (lambda * spacing / 2 + (bl - spacing) / 2);
+  std::vector<Part> parts{{eu * tu, h + tu / 2, eu * tu * tu * tu / 12},
+                          {el * tl, -tl / 2, el * tl * tl * tl / 12},
+                          {2 * h * tw, h / 2, 2 * tw * h * h * h / 12}};
+  for (int k = 0; k < ribs; ++k) {
+    parts.push_back({rib_w * rib_t, h - rib_w / 2, rib_t * rib_w * rib_w * rib_w / 12});
+    parts.push_back({rib_w * rib_t, rib_w / 2, rib_t * rib_w * rib_w * rib_w / 12});
+  }
+  double a = 0, az = 0;
+  for (const Part& p : parts) a += p.a, az += p.a * p.z;
+  const double zc = az / a;
+  double i = 0;
+  for (const Part& p : parts) i += p.i0 + p.a * (p.z - zc) * (p.z - zc);
+  return {-m_knm * 1e6 * (h + tu - zc) / i, m_knm * 1e6 * (zc + tl) / i};
+}
+
+// The listed governing flange stresses of every section against a hand calculation of the box
+// from the listed plates and the moments the generator wrote at the girder points.
+//
+// The program's section differs from a plain M y / I in ways this calculation brackets instead
+// of copying: effective widths ramp along the girder between the full width in the spans and
+// the narrowest one over the pier (b/l = 1000 / (0.2 x 80000) gives lambda = 1.06 - 3.2 b/l +
+// 4.5 (b/l)^2 = 0.8776); the program sizes the longitudinal ribs itself (2 to 5 per flange,
+// counted where they lie within the effective width); the sloped upper flange makes the box
+// unsymmetric, so the stress varies by a few per cent across a flange; and the governing place
+// may be a section end or the moment peak between two girder points. Hence two bounds, each
+// strong enough to refuse a 0.0 or a section of the wrong height:
+//  - lower: the gross box with five 200 x 16 ribs in each flange is the stiffest section the
+//    program can count, so at every girder point of the section the stress is at least that
+//    of this box; the listed margin (allowable - |stress|) is the smallest over the places and
+//    no allowable exceeds the tension one, so it can be no larger than the tension allowable
+//    less that stress at any girder point of the section;
+//  - upper: the narrowest effective width without ribs is the weakest section; the listed
+//    stress is at most its stress under the largest moment of the girder points around the
+//    section, plus 10 % (the moment peak inside a 5 m panel, within 5 % here, and the
+//    unsymmetric bending, within 3 %).
+void check_listed_stresses_by_hand(const std::string& listing) {
+  const sb::BridgeDesign& d = design();
+  const sb::BoxBridgeLayout& box = layout();
+  const double b_over_l = 1000.0 / (0.2 * 80000.0);
+  const double lambda_pier = 1.06 - 3.2 * b_over_l + 4.5 * b_over_l * b_over_l;
+  ASSERT_NEAR(lambda_pier, 0.8776, 1e-4);
+  std::istringstream lines(listing);
+  int checked = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    if (t.size() != 22 || t[2] != "U" || t[14] != "SU") continue;
+    const std::string where = t[0] + " " + t[1];
+    const int g = t[0] == "G1" ? 0 : t[0] == "G2" ? 1 : -1;
+    const int k = std::stoi(t[1].substr(3)) - 1;
+    ASSERT_GE(g, 0) << where;
+    ASSERT_TRUE(k >= 0 && k <= static_cast<int>(d.splice_stations_m.size())) << where;
+    // The web line of web 1 lies 1000 mm outward of the box centre for G1 and inward for G2:
+    // the 2 % cross fall gives 1800 - 20 and 1800 + 20 mm.
+    EXPECT_EQ(std::stod(t[11]), g == 0 ? 1780.0 : 1820.0) << where;
+    const double bu = std::stod(t[3]), tu = std::stod(t[4]), bl = std::stod(t[7]), tl = std::stod(t[8]),
+                 tw = std::stod(t[12]);
+    const double x0 = k == 0 ? d.stations_m.front() : d.splice_stations_m[static_cast<std::size_t>(k - 1)];
+    const double x1 = k == static_cast<int>(d.splice_stations_m.size()) ? d.stations_m.back()
+                                                                           : d.splice_stations_m[static_cast<std::size_t>(k)];
+    const sb::GirderDesign& gd = d.girders[static_cast<std::size_t>(g)];
+    auto moments_at = [&](std::size_t n) {
+      const sb::ElementForces& f = n < gd.forces.size() ? gd.forces[n] : gd.forces.back();
+      const int end = n < gd.forces.size() ? 0 : 1;
+      return std::array<double, 2>{f.moment[end][0], f.moment[end][1]};
+    };
+    for (int f = 0; f < 2; ++f) {
+      const std::string& grade = t[f == 0 ? 5 : 9];
+      const double tension = grade == "SM400" ? 140.0 : 210.0;
+      const double sigma = std::stod(t[15 + 4 * f]), allowable = std::stod(t[17 + 4 * f]);
+      const double margin = allowable - std::fabs(sigma);
+      double largest_hi = 0, largest_lo = 0;
+      for (std::size_t n = 0; n < d.stations_m.size(); ++n) {
+        const double x = d.stations_m[n];
+        const bool inside = x >= x0 - 1e-9 && x <= x1 + 1e-9;
+        const bool around = x > x0 - box.deck.panel_m && x < x1 + box.deck.panel_m;
+        if (!around) continue;
+        for (double m : moments_at(n)) {
+          const FlangeStresses lo = box_flange_stresses(bu, tu, bl, tl, tw, 1.0, 5, 200, 16, m);
+          const FlangeStresses hi = box_flange_stresses(bu, tu, bl, tl, tw, lambda_pier, 0, 0, 0, m);
+          const double s_lo = std::fabs(f == 0 ? lo.upper : lo.lower), s_hi = std::fabs(f == 0 ? hi.upper : hi.lower);
+          largest_hi = std::max(largest_hi, s_hi);
+          if (!inside) continue;
+          largest_lo = std::max(largest_lo, s_lo);
+          EXPECT_LE(margin, tension - s_lo + 0.15) << where << (f == 0 ? " SU" : " SL") << " at " << x << " m, M " << m;
+        }
+      }
+      // Every section carries a real moment at one of its girder points.
+      EXPECT_GT(largest_lo, 40.0) << where;
+      EXPECT_LE(std::fabs(sigma), 1.10 * largest_hi + 0.05) << where << (f == 0 ? " SU" : " SL");
+      EXPECT_GT(std::fabs(sigma), 0.05) << where << (f == 0 ? " SU" : " SL");
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 36);
+}
+
 // The section program on the example, headless: a check run reads every block without an error
 // or a warning; a design run goes through the input and stops with the unbuilt-stage status.
 // While the box section calculation is missing it stops there (its plan points or its sub-panel
@@ -302,5 +416,6 @@ TEST(BoxBridge, SectionProgramChecksAndDesignsTheExample) {
   if (stopped_at("box_web_point_xyz") || stopped_at("girder_subpanel_stiffener_values")) return;
   EXPECT_TRUE(stopped_at("post_design_driver") || stopped_at("rib_check_transverse_all")) << err;
   check_sized_box_sections(read_file(listing));
+  check_listed_stresses_by_hand(read_file(listing));
 }
 #endif
