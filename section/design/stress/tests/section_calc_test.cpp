@@ -511,6 +511,22 @@ TEST_F(BoxSectionCalcTest, CheckPointStoresBothForceCasesAsItsMarginsUseThem) {
   }
 }
 
+// A 2 % cross fall of the upper flange over the 1000 mm from the apex to each web: the cross-fall
+// differences (+20 mm to the left web, -20 mm to the right) reach the section, so the left web is
+// 40 mm shorter than the right one, as the listed web heights of the section tables have it.
+TEST_F(BoxSectionCalcTest, CrossFallDifferencesShortenOneWebAndLengthenTheOther) {
+  WorkArray& fall = areas().work_array_area(164);
+  for (int p = 1; p <= 3; ++p) fall.real(1, p, 1) = 0.020, fall.real(1, p, 2) = -0.020;
+  SectionCalcArgs a = args(position_girder_point);
+  a.point = 2;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  // The fibres lie on the sloped plate (1000 mm x sin of the 2 % slope, 19.996 mm): 0.01 mm.
+  const auto& e = rt.GirderPointResultSet.steel_edges;  // (g, n, web, 1 upper / 2 lower, 1), m
+  EXPECT_NEAR(e(1, 2, 1, 2, 1) - e(1, 2, 1, 1, 1), 1.480, 1e-5);  // 1500 mm at the apex
+  EXPECT_NEAR(e(1, 2, 2, 2, 1) - e(1, 2, 2, 1, 1), 1.520, 1e-5);
+  EXPECT_NEAR(e(1, 2, 1, 2, 1), e(1, 2, 2, 2, 1), 1e-9);           // the lower flange stays level
+}
+
 TEST_F(BoxSectionCalcTest, BoxFlangeAllowablesByGradeThicknessAndWebSpacing) {
   std::array<double, 6> tension{}, compression{};
   ASSERT_TRUE(sect_calc_section_pair(1, 1, tension, compression).ok());
