@@ -76,7 +76,7 @@ class SizingFixture : public ::testing::Test {
     M.first_cross_line(1) = 1;
     M.panel_count.resize(1);
     M.panel_count(1) = 2;
-    M.girder_code.resize(1);
+    M.limit_value_mark.resize(1);
     M.girder_section_code.resize(1);
     M.section_count.resize(1);
     M.section_count(1) = 1;

@@ -73,8 +73,10 @@ double support_lambda(double b, double l) {
 
 }  // namespace
 
+// A designed box girder: the girder kind of [SEC_LIMIT_VALUE] marks the girders not designed,
+// virtual girders and stringers (1, 2, 3), whose box tables stay as the driver set them.
 bool box_girder(std::int32_t g) {
-  return secblk::is_box(g, secblk::box_code) && secblk::get(areas().main_girder_model_area.girder_code, 0, g) < 1;
+  return secblk::is_box(g, secblk::box_code) && secblk::get(areas().main_girder_model_area.limit_value_mark, 0, g) < 1;
 }
 
 void box_read_sec_box_other(std::int32_t& error_count) {

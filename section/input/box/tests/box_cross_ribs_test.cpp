@@ -25,7 +25,7 @@ class CrossRibTest : public InputTest {
     m.first_cross_line.resize(2);
     m.panel_count.resize(2);
     m.girder_section_code.resize(2);
-    m.girder_code.resize(2);
+    m.limit_value_mark.resize(2);
     m.girder_station.resize(2, 4);
     m.girder_point_xyz.resize(2, 4, 3);
     m.web_point_station.resize(2, 4, 4);

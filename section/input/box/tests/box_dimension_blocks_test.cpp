@@ -26,7 +26,7 @@ class BoxTest : public InputTest {
     m.first_cross_line.resize(3);
     m.panel_count.resize(3);
     m.girder_section_code.resize(3);
-    m.girder_code.resize(3);
+    m.limit_value_mark.resize(3);
     m.girder_station.resize(3, nc);
     m.section_count.resize(3);
     m.section_names.resize(3, 3);
@@ -106,6 +106,22 @@ TEST_F(BoxTest, BoxOtherRowsFillTheBoxDimensions) {
   const std::vector<std::string> l = listing();
   EXPECT_THAT(l, ElementsAre(" ", " Unknown input in [SEC_BOX_OTHER] 333. 箱桁その他寸法", "    G1 G1 C1 C2 UFLG 120 abc",
                              " ", " Unknown input in [SEC_BOX_OTHER] 333. 箱桁その他寸法", "    G1 G1 C1"));
+}
+
+// A box girder that [SEC_LIMIT_VALUE] marks as a virtual girder (kind 2) or not designed
+// (kind 1) is passed over like a plate girder; a designed one (kind 0 or below) takes the row.
+TEST_F(BoxTest, BoxOtherRowsPassOverGirdersOfKindOneAndAbove) {
+  model(3, 10.0);
+  for (const int kind : {2, 1, 0, -1}) {
+    for (double& x : wa(bt::flange_projection).reals) x = 120.0;
+    m.limit_value_mark(2) = kind;
+    load("[SEC_BOX_OTHER] 333\n自動計算(YES_NO) NO\nG1 G2 C1 C2 UFLG 130 140 自動 2000\n[END]\n");
+    box_read_sec_box_other(errors);
+    EXPECT_DOUBLE_EQ(r(bt::flange_projection, {1, 1, 1}), 130.0) << kind;
+    EXPECT_DOUBLE_EQ(r(bt::flange_projection, {2, 2, 2}), kind > 0 ? 120.0 : 140.0) << kind;
+    EXPECT_DOUBLE_EQ(r(bt::web_spacing, {2, 1, 1}), kind > 0 ? 0.0 : 2000.0) << kind;
+  }
+  EXPECT_EQ(errors, 0);
 }
 
 TEST_F(BoxTest, AutomaticSwitchRowEndsTheBlockOutsideSectionOnlyRuns) {

@@ -24,7 +24,7 @@ class BoxReaderTest : public InputTest {
     m.first_cross_line.resize(1);
     m.panel_count.resize(1);
     m.girder_section_code.resize(1);
-    m.girder_code.resize(1);
+    m.limit_value_mark.resize(1);
     m.first_cross_line(1) = 1;
     m.panel_count(1) = 6;
     m.girder_section_code(1) = 2;

@@ -25,7 +25,7 @@ class RibChangeTest : public InputTest {
     m.first_cross_line.resize(3);
     m.panel_count.resize(3);
     m.girder_section_code.resize(3);
-    m.girder_code.resize(3);
+    m.limit_value_mark.resize(3);
     m.girder_station.resize(3, 7);
     for (int g = 1; g <= 3; ++g) {
       m.first_cross_line(g) = 1;

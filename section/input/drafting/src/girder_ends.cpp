@@ -88,7 +88,8 @@ void zoz_read_draw_end_length(std::int32_t& errors, std::int32_t& /*warnings*/) 
     platform::rt().message_box(text, caption, platform::MsgButtons::ok, platform::MsgIcon::information);
   };
   for (std::int32_t g = 1; g <= ng; ++g) {
-    if (m.girder_code.in_bounds({g}) && m.girder_code(g) > 0) continue;
+    // Girders [SEC_LIMIT_VALUE] marks as not designed, virtual or stringers get no end values.
+    if (m.limit_value_mark.in_bounds({g}) && m.limit_value_mark(g) > 0) continue;
     if (!m.girder_end.in_bounds({g, 4})) continue;
     const LineView v{al.girders, g};
     const std::int32_t first = first_line_of(m, g), last = last_line_of(m, g);

@@ -24,7 +24,7 @@ class GirderEndsTest : public InputTest {
     grid(3, 4, 2);
     m.first_cross_line.resize(3);
     m.panel_count.resize(3);
-    m.girder_code.resize(3);
+    m.limit_value_mark.resize(3);
     m.girder_section_code.resize(3);
     m.girder_end.resize(3, 4);
     m.box_end.resize(3, 4, 4);
@@ -103,6 +103,26 @@ TEST_F(GirderEndsTest, AutomaticEndValuesComeFromTheAlignmentWhereItReachesBeyon
   EXPECT_EQ(m.girder_end(2, 1), 0);  // X = 2: no automatic start values
   EXPECT_EQ(m.v_stiff_positive(1), -1);  // first half of the girders
   EXPECT_EQ(m.v_stiff_positive(2), 0);
+}
+
+// Girders that [SEC_LIMIT_VALUE] marks (1 not designed, 2 virtual, 3 stringer) get no automatic
+// end values; the designed girders beside them do.
+TEST_F(GirderEndsTest, AutomaticEndValuesLeaveOutGirdersOfKindOneAndAbove) {
+  for (int g = 1; g <= 3; ++g) {
+    for (int k = 1; k <= 4; ++k) al.girders.cross_line_point(g, k) = k + 2;
+    al.girders.x(g, 2) = 2.0 - 0.4;
+    al.girders.x(g, 1) = 2.0 - 0.4 - 0.25;
+  }
+  m.limit_value_mark(1) = 2;
+  m.limit_value_mark(3) = -1;
+  load("TITLE\n", "answer ok\n");
+  zoz_check_z_coordinates(errors, warnings);
+  EXPECT_EQ(m.girder_end(1, 1), 0);
+  EXPECT_EQ(m.girder_end(1, 3), 0);
+  for (int g : {2, 3}) {
+    EXPECT_NEAR(m.girder_end(g, 1), 0.4, 1e-12) << g;
+    EXPECT_NEAR(m.girder_end(g, 3), 0.25, 1e-12) << g;
+  }
 }
 
 TEST_F(GirderEndsTest, OutOfRangeAutomaticValueIsRefusedOnceWithAMessage) {

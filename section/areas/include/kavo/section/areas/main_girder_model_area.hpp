@@ -28,9 +28,8 @@ struct MainGirderModelArea {
   // flange weld, per girder, cross line, stiffener slot and side.
   Array5<std::int32_t> girder_stiff_web_weld;   // (g, k, slot, side, 1..3)
   Array5<std::int32_t> girder_stiff_lflg_weld;  // (g, k, slot, side, 1..3)
-  // Girder code of the grid: above 0 a girder that is not a plain main girder.
-  Array1<std::int32_t> girder_code;  // (g)
-  // Positive for girders [SEC_LIMIT_VALUE] marks as not designed or virtual.
+  // Positive for girders [SEC_LIMIT_VALUE] marks as not designed or virtual. This is also the
+  // girder kind (girder code) by which the box and drafting readers pass such girders over.
   Array1<std::int32_t> limit_value_mark;  // (g)
   // Continuous girder segments along the cross lines: first and last cross line of each.
   std::int32_t segment_count = 0;
