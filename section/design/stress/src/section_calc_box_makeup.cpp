@@ -157,6 +157,40 @@ EffectiveWidthLine width_line(std::int32_t g, std::int32_t f) {
   return l;
 }
 
+// The part of web w's thickness (mm) on its outstanding side, from the girder's web reference
+// word and distance (mm): "CENTER" half the thickness, "IN" the thickness less the distance,
+// any other word the distance. A girder without a word has centred webs, as the box options'
+// default reference is.
+double web_offset_mm(std::int32_t g, std::int32_t w, double thickness_mm) {
+  const auto& m = areas().main_girder_model_area;
+  const FixedText<6> code = get(m.web_position_code, FixedText<6>{}, g, w);
+  const double distance = get(m.web_position_distance, 0.0, g, w);
+  const char c = code.blank() ? 'C' : code.view().front();
+  if (c == 'C') return thickness_mm / 2;
+  if (c == 'I') return thickness_mm - distance;
+  return distance;
+}
+
+// The first intermediate check point keeps its plates in slot 3 of the section's tables (m), for
+// the listings and drawings: the thicknesses at the point, each web's height between the flanges
+// at its own cross levels, and each flange's width over its projections.
+void store_first_check_point(std::int32_t g, std::int32_t s, const Place& at, const BoxSectionMakeUp& mu) {
+  auto& m = areas().main_girder_model_area;
+  auto put = [](auto& t, double v, auto... i) {
+    if (t.allocated() && t.in_bounds({static_cast<long>(i)...})) t(i...) = v;
+  };
+  put(m.upper_flange_thickness, at.t_u, g, s, 3);
+  put(m.lower_flange_thickness, at.t_l, g, s, 3);
+  put(m.web_plate_thickness, at.t_w1, g, s, 1, 3);
+  put(m.web_plate_thickness, at.t_w2, g, s, 2, 3);
+  const double inside = (mu.upper_flange_inside_h ? at.t_u : 0.0) + (mu.lower_flange_inside_h ? at.t_l : 0.0);
+  put(m.section_web_height, (mu.height_mm - mu.upper.level_left_mm - mu.lower.level_left_mm) * 0.001 - inside, g, s, 1, 3);
+  put(m.section_web_height, (mu.height_mm - mu.upper.level_right_mm - mu.lower.level_right_mm) * 0.001 - inside, g, s, 2, 3);
+  for (const BoxFlangeMakeUp* f : {&mu.upper, &mu.lower})
+    put(f == &mu.upper ? m.upper_flange_width : m.lower_flange_width,
+        (f->web_spacing_mm + f->outstand_left_mm + f->outstand_right_mm) * 0.001, g, s, 3);
+}
+
 }  // namespace
 
 SectionSizingOutcome box_section_make_up(SectionCalcArgs& a, BoxSectionMakeUp& mu, BoxSectionCheckInputs& checks,
@@ -227,6 +261,7 @@ SectionSizingOutcome box_section_make_up(SectionCalcArgs& a, BoxSectionMakeUp& m
   }
   // Between the points the level curves give the height; the ribs are sized at the position.
   box_levels_from_curves(a, at.p, at.d, mu);
+  if (a.kind == position_check_point && a.check_point == 1) store_first_check_point(g, s, at, mu);
   box_section_ribs(a, at.p, at.d, mu);
 
   // Horizontal stiffener rows of each web: the larger entry of its sub-panel.
@@ -240,8 +275,7 @@ SectionSizingOutcome box_section_make_up(SectionCalcArgs& a, BoxSectionMakeUp& m
     checks.web_stiffener_rows[static_cast<std::size_t>(w - 1)] =
         std::min(2, std::max(get(m.hstiff_rows, 0, g, pw, sw, w, 1), get(m.hstiff_rows, 0, g, pw, sw, w, 2)));
   }
-  // Webs on the centre of their plates.
-  checks.web_offsets_mm = {mu.left_web_thickness_mm / 2, mu.right_web_thickness_mm / 2};
+  checks.web_offsets_mm = {web_offset_mm(g, 1, mu.left_web_thickness_mm), web_offset_mm(g, 2, mu.right_web_thickness_mm)};
   checks.full_strength_marker = rc.box_compression_u_flg;
   checks.largest_rib_spacing = rc.bi_max_instead_of_b_over_n > 0;
   checks.web_ratio_option_flags = rc.yes_consider_bend_stress_ratio != 0 ? 1 : 0;

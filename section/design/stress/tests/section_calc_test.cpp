@@ -546,6 +546,98 @@ TEST_F(BoxSectionCalcTest, BoxFlangeAllowablesByGradeThicknessAndWebSpacing) {
   EXPECT_DOUBLE_EQ(compression[3], plate);  // the lower flange keeps the plate rule
 }
 
+// The first check point of a box section, 2 m into the 10 m section (factor 0.2 of the plates)
+// and 2 m past point 1 (factor 0.4 of the per-point dimensions towards point 2), keeps its plates
+// in slot 3. By hand: H = 1500 + 0.4 x 100 = 1540 mm; cross levels upper 24 / -16 mm, lower
+// 5 / 4 mm; t_u = 20 + 0.2 x 10 = 22 mm, t_l = 20 mm; left web 1540 - 24 - 5 = 1511 mm and right
+// web 1540 + 16 - 4 = 1552 mm, less the flanges the height includes; upper flange
+// 2040 + 120 + 120 = 2280 mm, lower 1800 + 80 + 98 = 1978 mm.
+TEST_F(BoxSectionCalcTest, FirstCheckPointKeepsItsWebHeightsAndFlangeWidthsInSlotThree) {
+  areas().run_control_area.yes_draw_z_dir_curve = 0;
+  m.girder_height(1, 2) = 1.6;
+  m.upper_flange_thickness(1, 1, 2) = 0.030;
+  m.web_plate_thickness(1, 1, 2, 2) = 0.016;
+  auto real = [](int n, auto... i) -> double& { return areas().work_array_area(n).real(i...); };
+  const double falls[2][4] = {{0.020, -0.020, 0.005, 0.0}, {0.030, -0.010, 0.005, 0.010}};
+  const double outstands[2][4] = {{100, 120, 80, 90}, {150, 120, 80, 110}};
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 1; i <= 4; ++i) {
+      real(164, 1, p, i) = falls[p - 1][i - 1];
+      real(163, 1, p, i) = outstands[p - 1][i - 1];
+    }
+  real(168, 1, 2, 1) = 2100.0;
+  real(168, 1, 1, 2) = real(168, 1, 2, 2) = 1800.0;
+  rt.CheckPointNodeTable(1, 1, 1) = rt.CheckPointNodeTable(1, 1, 2) = 1;
+  rt.CheckPointDistanceTable(1, 1, 1) = rt.CheckPointDistanceTable(1, 1, 2) = 2.0;
+  struct Case {
+    bool upper_in, lower_in;
+    double left_m, right_m;
+  };
+  for (const Case& c : {Case{true, true, 1.469, 1.510}, Case{false, true, 1.491, 1.532}, Case{false, false, 1.511, 1.552}}) {
+    m.upper_flange_in_height = c.upper_in;
+    m.lower_flange_in_height = c.lower_in;
+    for (int w = 1; w <= 2; ++w) m.section_web_height(1, 1, w, 3) = -1.0;
+    m.upper_flange_width(1, 1, 3) = m.lower_flange_width(1, 1, 3) = -1.0;
+    // Check point 2 leaves slot 3 alone; check point 1 writes it.
+    for (std::int32_t j : {2, 1}) {
+      SectionCalcArgs a = args(position_check_point);
+      a.slot = 3;
+      a.check_point = j;
+      ASSERT_TRUE(sect_calc_section_quiet(a).ok()) << j;
+      if (j == 2) {
+        EXPECT_EQ(m.section_web_height(1, 1, 1, 3), -1.0);
+        EXPECT_EQ(m.upper_flange_width(1, 1, 3), -1.0);
+      }
+    }
+    EXPECT_NEAR(m.section_web_height(1, 1, 1, 3), c.left_m, 1e-9) << c.upper_in << c.lower_in;
+    EXPECT_NEAR(m.section_web_height(1, 1, 2, 3), c.right_m, 1e-9) << c.upper_in << c.lower_in;
+    EXPECT_NEAR(m.upper_flange_width(1, 1, 3), 2.280, 1e-9);
+    EXPECT_NEAR(m.lower_flange_width(1, 1, 3), 1.978, 1e-9);
+    EXPECT_NEAR(m.upper_flange_thickness(1, 1, 3), 0.022, 1e-12);
+    EXPECT_NEAR(m.lower_flange_thickness(1, 1, 3), 0.020, 1e-12);
+    EXPECT_NEAR(m.web_plate_thickness(1, 1, 1, 3), 0.012, 1e-12);
+    EXPECT_NEAR(m.web_plate_thickness(1, 1, 2, 3), 0.0128, 1e-12);
+  }
+}
+
+// The part of each web's thickness on its outstanding side (webs 12 and 16 mm at point 2) by the
+// girder's web reference word and distance: centred half the thickness, "IN" the thickness less
+// the distance, "OUT" the distance; a girder without a word has centred webs.
+TEST_F(BoxSectionCalcTest, WebOffsetsByTheWebReferenceWordOfEachWeb) {
+  for (int v = 1; v <= 4; ++v) m.stiffener_web_thickness(1, 2, v, 2) = 0.016;
+  struct Case {
+    const char *word1, *word2;
+    double distance1, distance2, offset1, offset2;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, 0, 0, 6, 8},        {"CENTER", "CENTER", 3, 3, 6, 8}, {"IN", "IN", 3, 5, 9, 11},
+      {"OUT", "OUT", 3, 5, 3, 5},            {"IN", "OUT", 4, 5, 8, 5},        {"", "", 3, 3, 6, 8},
+  };
+  for (const Case& c : cases) {
+    m.web_position_code = {};
+    m.web_position_distance = {};
+    if (c.word1) {
+      m.web_position_code.resize(1, 2);
+      m.web_position_distance.resize(1, 2);
+      m.web_position_code(1, 1) = c.word1;
+      m.web_position_code(1, 2) = c.word2;
+      m.web_position_distance(1, 1) = c.distance1;
+      m.web_position_distance(1, 2) = c.distance2;
+    }
+    SectionCalcArgs a = args(position_girder_point);
+    a.point = 2;
+    BoxSectionMakeUp mu;
+    BoxSectionCheckInputs checks;
+    int ribs = 0;
+    ASSERT_TRUE(stress_detail::box_section_make_up(a, mu, checks, ribs).ok());
+    const std::string what = c.word1 ? std::string(c.word1) + "/" + c.word2 : "none";
+    EXPECT_DOUBLE_EQ(mu.left_web_thickness_mm, 12.0) << what;
+    EXPECT_DOUBLE_EQ(mu.right_web_thickness_mm, 16.0) << what;
+    EXPECT_DOUBLE_EQ(checks.web_offsets_mm[0], c.offset1) << what;
+    EXPECT_DOUBLE_EQ(checks.web_offsets_mm[1], c.offset2) << what;
+  }
+}
+
 TEST_F(SectionCalcTest, PlatesWithoutAreaAreReportedNotDividedBy) {
   section_plates(1, {0, 0, 0, 0, 0, 0});
   SectionCalcArgs a = args(position_section_end);
