@@ -226,6 +226,9 @@ struct MainGirderModelArea {
   // WebThicknessTable, WebHeightTable, UpperFlangeGradeTable, WebGradeTable, ...
   Array4<double> web_plate_thickness;        // (g, s, web, slot 1..4)
   Array2<FixedText<20>> web_material;        // (g, s)
+  // Web reference word and distance (mm) per girder and web; the section calculation calls them
+  // WebOffsetCodeTable / WebOffsetTable, the driver girder_web_edge_reference / _distance
+  // (arrays 189 / 188). Blank: a centred web.
   Array2<FixedText<6>> web_position_code;    // (g, web) "CENTER", "IN", "OUT"
   Array2<double> web_position_distance;      // (g, web)
   Array3<double> upper_flange_width, lower_flange_width;          // (g, s, slot 1..4)
