@@ -241,6 +241,14 @@ bool plan_point(std::int32_t ref, std::int32_t p, double& x, double& y) {
     y = xyz(k, p, 2);
     return true;
   }
+  // Grid lines likewise from the grid block when no alignment gave them; a missing slab edge
+  // line would leave the outer girder's distance 0 and its cantilever width negative.
+  const auto& lines_xyz = a.main_girder_model_area.line_coordinate;
+  if (ref > 0 && secblk::inb(lines_xyz, k, p, 2)) {
+    x = lines_xyz(k, p, 1);
+    y = lines_xyz(k, p, 2);
+    return true;
+  }
   return false;
 }
 

@@ -75,6 +75,37 @@ TEST_F(SlabTest, ClearWidthsBetweenGirdersAndToTheSlabEdges) {
   EXPECT_DOUBLE_EQ(t(102, 2, 3, 1, 1), 2500.0);
 }
 
+// Without an alignment file the plan points come from the grid block 504: the girders' and the
+// grid lines' coordinates per cross line. An outer girder then measures its cantilever to the
+// slab edge line like a girder that has an alignment; a 0 there made the outer width b
+// negative and dropped the cantilever from the composite section.
+TEST_F(SlabTest, EdgeLineDistancesFromTheGridCoordinatesWithoutAnAlignment) {
+  bridge(5, {1, 5});
+  auto& al = areas().alignment_area;
+  for (AlignmentLines* lines : {&al.girders, &al.lines}) lines->cross_line_point.fill(0);
+  m.girder_point_xyz.resize(3, 5, 3);
+  m.line_coordinate.resize(2, 5, 3);
+  const double line_y[2] = {-1.0, 6.0};
+  for (int k = 1; k <= 5; ++k) {
+    for (int g = 1; g <= 3; ++g) {
+      m.girder_point_xyz(g, k, 1) = (k - 1) * 10.0;
+      m.girder_point_xyz(g, k, 2) = 2.5 * (g - 1);
+    }
+    for (int l = 1; l <= 2; ++l) {
+      m.line_coordinate(l, k, 1) = (k - 1) * 10.0;
+      m.line_coordinate(l, k, 2) = line_y[l - 1];
+    }
+  }
+  load(lines_row);
+  ASSERT_EQ(zoz_read_sec_slab_composite(errors, warnings), ReadOutcome::go_on);
+  for (int k : {1, 3, 5}) {
+    EXPECT_DOUBLE_EQ(t(96, 1, k), 1000.0 - 80.0 - 150.0) << k;  // G1 to L1
+    EXPECT_DOUBLE_EQ(t(97, 1, k), 1020.0) << k;
+    EXPECT_DOUBLE_EQ(t(97, 3, k), 1000.0 - 80.0 - 150.0) << k;  // G3 to L2
+    EXPECT_DOUBLE_EQ(t(99, 1, k), 770.0 + 1020.0 + 460.0) << k;
+  }
+}
+
 TEST_F(SlabTest, EquivalentSpansSupportRegionsAndLambda) {
   // Spans of 40 m (C1-C5) and 50 m (C5-C10).
   bridge(10, {1, 5, 10});
