@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -336,6 +338,167 @@ TEST(CompositeBridge, ForceBlocksGiveTheExtremesAfterCompositeAction) {
 }
 
 #ifdef SECTION_PROGRAM
+// The stresses the run lists for G1, by hand from the listed plates, the force blocks of the file
+// and the stage rules of a composite girder: each load on its own section (the dead load before
+// composite action on the steel girder; the rest on the composite section with n = 7, creep with
+// n = 14, shrinkage with n = 21), the primary forces of creep, shrinkage and temperature at the
+// slab centre, and a case whose slab goes into tension taken again on the steel girder with the
+// bars of the effective width (the concrete cracked). Left out: the curved-girder terms (a
+// straight girder) and the program's own spline between the nodes (a parabola through three
+// nodes stands for it where a check point lies between nodes).
+namespace {
+
+struct Prop {
+  double a = 0, z = 0, i = 0;  // mm2, mm above the lower face, mm4
+};
+struct Plates {
+  double bu = 0, tu = 0, bl = 0, tl = 0, tw = 0;
+};
+constexpr double kWeb = 2200, kSlab = 240, kHaunch = 80;
+constexpr double kEs = 200000, kN = 7, kPhi1 = 2, kPhi2 = 4, kShrink = 0.0002, kAlpha = 1.2e-5, kDeltaT = 10;
+
+Prop props(const std::vector<std::array<double, 3>>& parts) {  // area, centroid, own inertia
+  Prop p;
+  for (const auto& r : parts) p.a += r[0], p.z += r[0] * r[1];
+  p.z /= p.a;
+  for (const auto& r : parts) p.i += r[2] + r[0] * (r[1] - p.z) * (r[1] - p.z);
+  return p;
+}
+double top_of(const Plates& p) { return p.tl + kWeb + p.tu; }
+std::vector<std::array<double, 3>> steel_parts(const Plates& p) {
+  return {{p.bl * p.tl, p.tl / 2, p.bl * p.tl * p.tl * p.tl / 12},
+          {kWeb * p.tw, p.tl + kWeb / 2, p.tw * kWeb * kWeb * kWeb / 12},
+          {p.bu * p.tu, p.tl + kWeb + p.tu / 2, p.bu * p.tu * p.tu * p.tu / 12}};
+}
+double slab_centre(const Plates& p) { return top_of(p) + kHaunch + kSlab / 2; }
+Prop composite(const Plates& p, double width, double n) {
+  auto q = steel_parts(p);
+  q.push_back({width * kSlab / n, slab_centre(p), width * kSlab * kSlab * kSlab / 12 / n});
+  return props(q);
+}
+Prop with_bars(const Plates& p, double upper, double lower, double cover) {
+  auto q = steel_parts(p);
+  const double slab0 = top_of(p) + kHaunch;
+  q.push_back({upper, slab0 + kSlab - cover, 0});
+  q.push_back({lower, slab0 + cover, 0});
+  return props(q);
+}
+
+// Stress (N/mm2, tension positive) at height z of a section under M (kN m, sagging positive)
+// and N (kN, tension positive).
+double fibre(const Prop& s, double m, double n, double z) { return -m * 1e6 * (z - s.z) / s.i + n * 1e3 / s.a; }
+
+struct Location {
+  double m1, m2, m3, m4;  // after composite max and min, before composite, after composite dead (kN m)
+  double creep, shrink, temperature;  // the assumed secondary moments of block 337 (kN m)
+  double width;                       // effective width (mm)
+  double bars_upper, bars_lower, cover;  // bar areas (mm2) and their distance from the slab faces (mm)
+  bool shrink_excluded;                  // near an intermediate support
+};
+struct Stress {
+  double upper = 0, lower = 0;
+};
+
+// Cases 2 to 9 (2-5 with the maximum, 6-9 with the minimum after composite action: alone, with
+// creep and shrinkage, with the temperature difference added, and with it reversed) at the
+// outer faces of both flanges, each on the steel girder with bars where its slab cracks.
+std::array<Stress, 10> case_stresses(const Plates& p, const Location& l) {
+  const Prop st = props(steel_parts(p)), c7 = composite(p, l.width, kN), c14 = composite(p, l.width, kN * (1 + kPhi1 / 2)),
+             c21 = composite(p, l.width, kN * (1 + kPhi2 / 2)), cb = with_bars(p, l.bars_upper, l.bars_lower, l.cover);
+  const double top = top_of(p), slab_top = top + kHaunch + kSlab, slab_bottom = top + kHaunch;
+  const double ac = l.width * kSlab;
+  auto depth = [&](const Prop& s) { return (s.z - slab_centre(p)) / 1000; };  // m, below the axis
+  struct Comp {
+    double m = 0, n = 0;
+    const Prop* s1 = nullptr;
+    double divisor = kN, added = 0;
+  };
+  // Primary forces of creep (only under a sagging dead load), shrinkage and temperature.
+  double pc = 0, mc = 0;
+  if (l.m4 > 0.1) {
+    const double nc = std::fabs(depth(c7)) * l.m4 * ac / (kN * c7.i * 1e-12) * 1e-6;
+    pc = -2 * kPhi1 * nc / (2 + kPhi1);
+    mc = pc * depth(c14);
+  }
+  const double ps = l.shrink_excluded ? 0 : -(kEs / 21) * 0.001 * kShrink * ac, ms = ps * depth(c21);
+  const double pt = -(kEs / kN) * 0.001 * kAlpha * kDeltaT * ac, mt = pt * depth(c7);
+  std::array<Comp, 8> c;  // 1-based load components
+  c[1] = {l.m1, 0, &c7};
+  c[2] = {l.m2, 0, &c7};
+  c[4] = {l.m4, 0, &c7};
+  c[5] = {l.creep + mc, pc, &c14, kN * (1 + kPhi1 / 2)};
+  c[6] = {l.shrink + ms, ps, &c21, kN * (1 + kPhi2 / 2), std::fabs(ps) > 0.001 ? kEs / 21 * kShrink : 0};
+  c[7] = {l.temperature + mt, pt, &c7, kN, kEs / kN * kAlpha * kDeltaT};
+  auto slab = [&](int k, double z) { return fibre(*c[k].s1, c[k].m, c[k].n, z) / c[k].divisor + c[k].added; };
+  const double creep_on_slab = -kPhi1 / (1 + kPhi1 / 2);
+  auto slab_at = [&](int k, double z) { return slab(k, z) + (k == 5 && std::fabs(pc) > 0.001 ? creep_on_slab * slab(4, z) : 0); };
+  auto steel_at = [&](int k, bool cracked, double z) {
+    return fibre(cracked ? cb : *c[k].s1, c[k].m, c[k].n, z);
+  };
+  const double pre_u = fibre(st, l.m3, 0, top), pre_l = fibre(st, l.m3, 0, 0);
+  std::array<Stress, 10> out;
+  for (int i : {1, 2}) {
+    const int first = i == 1 ? 2 : 6;
+    const std::array<std::vector<std::pair<int, int>>, 4> terms = {
+        std::vector<std::pair<int, int>>{{i, 1}},
+        {{i, 1}, {5, 1}, {6, 1}},
+        {{i, 1}, {5, 1}, {6, 1}, {7, 1}},
+        {{i, 1}, {5, 1}, {6, 1}, {7, -1}}};
+    for (int q = 0; q < 4; ++q) {
+      double st_top = 0, sb_bot = 0;
+      for (auto [k, sign] : terms[q]) st_top += sign * slab_at(k, slab_top), sb_bot += sign * slab_at(k, slab_bottom);
+      const bool cracked = st_top > 1e-6 || sb_bot > 1e-6;
+      Stress s{pre_u, pre_l};
+      for (auto [k, sign] : terms[q]) s.upper += sign * steel_at(k, cracked, top), s.lower += sign * steel_at(k, cracked, 0);
+      out[first + q] = s;
+    }
+  }
+  return out;
+}
+
+struct Listed {
+  Plates p;
+  double su = 0, su_allowable = 0, sl = 0, sl_allowable = 0;
+};
+
+// The case of the smallest margin among cases 2 to 9 at one flange, with the default increase
+// factors of the composite settings (creep and shrinkage 1.15 for a compressed upper flange,
+// temperature 1.30 there and 1.15 elsewhere, 1.00 otherwise), must be the expected one, and the
+// listing must give its stress and allowable. The listing prints 0.1 N/mm2: 0.05 of rounding,
+// and 0.1 more for the node parabola in place of the program's spline between nodes.
+void expect_governing(const std::array<Stress, 10>& s, const Listed& listed, double tension_base,
+                      double compression_base, int expected_case, char flange, const std::string& where) {
+  const bool upper = flange == 'U';
+  auto allowable = [&](int c, double sigma) {
+    const bool compressed = sigma < -0.001;
+    double factor = 1.0;
+    if (c == 3 || c == 7) factor = upper && compressed ? 1.15 : 1.0;
+    if (c == 4 || c == 5 || c == 8 || c == 9) factor = upper && compressed ? 1.30 : 1.15;
+    return (compressed ? compression_base : tension_base) * factor;
+  };
+  int governing = 0;
+  double least = 1e100;
+  for (int c = 2; c <= 9; ++c) {
+    const double sigma = upper ? s[c].upper : s[c].lower;
+    const double margin = allowable(c, sigma) - std::fabs(sigma);
+    if (margin < least) least = margin, governing = c;
+  }
+  EXPECT_EQ(governing, expected_case) << where << " " << flange;
+  const double sigma = upper ? s[expected_case].upper : s[expected_case].lower;
+  EXPECT_NEAR(upper ? listed.su : listed.sl, sigma, 0.15) << where << " " << flange;
+  EXPECT_NEAR(upper ? listed.su_allowable : listed.sl_allowable, allowable(expected_case, sigma), 0.051)
+      << where << " " << flange;
+}
+
+// A node value of the force blocks: node k (0 = A1) of the girder's element rows.
+double node_value(const std::vector<std::vector<double>>& rows, std::size_t k, int column) {
+  return k < rows.size() ? rows[k][column] : rows.back()[4 + column];
+}
+
+}  // namespace
+#endif
+
+#ifdef SECTION_PROGRAM
 // The section program on the example, headless. A check run reads every block, the composite
 // ones included, without an error or a warning; a broken row of the assumed forces is an input
 // error, so those blocks are really read. A design run sizes every section and stops, with the
@@ -404,5 +567,119 @@ TEST(CompositeBridge, SectionProgramChecksAndDesignsTheExample) {
     }
   }
   EXPECT_EQ(sections, 28);
+}
+#endif
+
+#ifdef SECTION_PROGRAM
+TEST(CompositeBridge, ListedStressesOfTheOuterGirderByHand) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "COMPOSITE.ZOZ";
+  const std::string text = read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
+  {
+    std::ofstream out(data, std::ios::binary);
+    out << text;
+  }
+  const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
+                              "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
+                              "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" + data.string() +
+                              "' RUN >/dev/null 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  ASSERT_EQ(WEXITSTATUS(raw), 5);  // stops after the section design
+  const std::string listing =
+      read_file(dir.path() / std::filesystem::u8path("COMPOSITE_計算結果") / "COMPOSITE.CHK");
+
+  // The listed plates and flange stresses of G1, by section name.
+  std::map<std::string, Listed> g1;
+  std::istringstream in(listing);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> t;
+    for (std::string w; words >> w;) t.push_back(w);
+    if (t.size() != 22 || t[0] != "G1" || t[2] != "U" || t[14] != "SU") continue;
+    Listed l;
+    l.p = {std::stod(t[3]), std::stod(t[4]), std::stod(t[7]), std::stod(t[8]), std::stod(t[12])};
+    l.su = std::stod(t[15]), l.su_allowable = std::stod(t[17]), l.sl = std::stod(t[19]), l.sl_allowable = std::stod(t[21]);
+    g1[t[1]] = l;
+  }
+  ASSERT_EQ(g1.size(), 7u) << kavo::cp932_to_utf8(listing);
+
+  // G1's force rows as written to the file: element start and end values of four columns.
+  auto rows = [&](std::string_view keyword) {
+    std::vector<std::vector<double>> r;
+    for (const std::string& row : block_rows(text, keyword)) {
+      std::istringstream w(row);
+      std::string girder, line;
+      w >> girder >> line;
+      if (girder != "G1") continue;
+      std::vector<double> v;
+      for (std::string s; w >> s;) v.push_back(std::stod(s));  // "a/b" reads as a
+      r.push_back(v);
+    }
+    return r;
+  };
+  const auto my = rows("[SEC_SF_MY]"), sz = rows("[SEC_SF_SZ]");
+  const auto secondary = rows("[SEC_SLAB_CREEP_ETC_FORCE]");  // per cross line: M, S of three effects
+  ASSERT_EQ(my.size(), 16u);
+  ASSERT_EQ(sz.size(), 16u);
+  ASSERT_EQ(secondary.size(), 17u);
+
+  // Effective widths of G1 (upper flange 380 mm at the slab's reading, haunch 80): a cantilever
+  // b = 1100 - 80 - 190 = 830 mm and b = (2600 - 2 x 80 - 2 x 190) / 2 = 1030 mm inward. In the
+  // span (l = 32 m) b / l stays below 0.05: 2400 mm. Over the pier l = 0.2 (40 + 40) = 16 m.
+  auto lambda = [](double b) {
+    const double r = b / 16000;
+    return b * (1.06 - 3.2 * r + 4.5 * r * r);
+  };
+  const double span_width = 830 + 1030 + 540, pier_width = lambda(830) + lambda(1030) + 540;
+  // Bars of 336: D16 at 200 (upper) and 100 (lower) in the span, D22 at 100 in the hogging
+  // range, counted over the full width 2400 and kept in the share of the effective width.
+  const double d16 = 198.6, d22 = 387.1;
+
+  // Sagging: the left end of SEC7 (splice J6 between the second and third stiffener past C13,
+  // x = 65 + 2.5 + 0.625 m), where the lower flange is at its largest tension in case 2.
+  {
+    const double x = 68.125, u = x - 65;
+    const std::size_t e = 13;
+    auto parabola = [&](int column) {  // through the nodes C13, C14, C15
+      const double v0 = node_value(my, e, column), v1 = node_value(my, e + 1, column), v2 = node_value(my, e + 2, column);
+      const double s = (x - 70) / 5;
+      return v1 + s * (v2 - v0) / 2 + s * s * (v0 - 2 * v1 + v2) / 2;
+    };
+    auto dead = [&](int column) {  // uniform load on the element: exact
+      const double w = (sz[e][column] - sz[e][4 + column]) / 5;
+      return my[e][column] + sz[e][column] * u - w * u * u / 2;
+    };
+    auto sec = [&](int c) { return secondary[e][2 * c] + (secondary[e + 1][2 * c] - secondary[e][2 * c]) * u / 5; };
+    const Location l{parabola(0), parabola(1), dead(2), dead(3), sec(0), sec(1), sec(2), span_width,
+                     12 * d16, 24 * d16, 57.5, false};
+    expect_governing(case_stresses(g1["SEC7"].p, l), g1["SEC7"], 140.0, 140.0, 2, 'L', "SEC7 left end");
+  }
+  // Near the abutment the minimum after composite action is small: shrinkage and temperature put
+  // the slab of case 4 into tension, and the upper flange of SEC7 at C15 carries that case on
+  // the steel girder with the bars, temperature allowable 1.3 x 140.
+  {
+    const std::size_t k = 15;
+    const Location l{node_value(my, k, 0), node_value(my, k, 1), node_value(my, k, 2), node_value(my, k, 3),
+                     secondary[k][0], secondary[k][2], secondary[k][4], span_width, 12 * d16, 24 * d16, 57.5, false};
+    expect_governing(case_stresses(g1["SEC7"].p, l), g1["SEC7"], 140.0, 140.0, 4, 'U', "SEC7 at C15");
+  }
+  // Over the pier P1 every case cracks the slab: steel and bars (21 D22 a layer on the 2191 mm
+  // effective width), no creep (hogging dead load) and no shrinkage force near the support; the
+  // temperature force acts along the whole girder. Upper flange: creep and shrinkage case 7,
+  // allowable 210; lower flange: the temperature case 8 in compression.
+  {
+    const std::size_t k = 8;
+    const double bars = std::trunc(24 * pier_width / 2400) * d22;
+    EXPECT_EQ(bars, 21 * d22);
+    const Location l{node_value(my, k, 0), node_value(my, k, 1), node_value(my, k, 2), node_value(my, k, 3),
+                     secondary[k][0], secondary[k][2], secondary[k][4], pier_width, bars, bars, 60.5, true};
+    const auto s = case_stresses(g1["SEC4"].p, l);
+    expect_governing(s, g1["SEC4"], 210.0, 210.0, 7, 'U', "SEC4 at P1");
+    // The lower flange's compression allowable carries the buckling reduction of the flange;
+    // its base is the listed value over the temperature factor.
+    expect_governing(s, g1["SEC4"], 210.0, g1["SEC4"].sl_allowable / 1.15, 8, 'L', "SEC4 at P1");
+    EXPECT_LT(g1["SEC4"].sl_allowable / 1.15, 210.0);
+  }
 }
 #endif
