@@ -287,17 +287,20 @@ void second_group(RunContext&) {
   wa_fill(186, 0.0);
   wa_fill(187, std::string());
   // Box-web reference of the designed main girders, and the torsion flag.
+  // Arrays 188/189 are the model's web_position_distance/_code, allocated with the reader
+  // tables; the 331 rows read next override this preset per girder and web.
   int boxes = 0;
-  WorkArray& dist = wa(188);
-  WorkArray& ref = wa(189);
+  auto& dist = a.main_girder_model_area.web_position_distance;
+  auto& ref = a.main_girder_model_area.web_position_code;
   const auto& rc = a.run_control_area;
   for (int g = 1; g <= count_g(); ++g) {
     if (design_status(g) > 0) continue;
     const bool box = box_girder(g);
     boxes += box;
     for (int side = 1; side <= 2; ++side) {
-      dist.real(g, side) = box ? rc.dis_center_t_web_to_edge_mm : 0.0;
-      ref.set_text(box ? rc.dis_center_type.view() : std::string_view("CENTER"), g, side);
+      if (!dist.in_bounds({g, side}) || !ref.in_bounds({g, side})) continue;
+      dist(g, side) = box ? rc.dis_center_t_web_to_edge_mm : 0.0;
+      ref(g, side) = box ? rc.dis_center_type : FixedText<6>("CENTER");
     }
   }
   const char first = rc.no_consider_ixy.view()[0];

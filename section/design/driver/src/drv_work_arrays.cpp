@@ -351,6 +351,10 @@ Slot slot_of(int number) {
     // share these fields (four slots: start, end, check points 1 and 2).
     case 186: return typed_slot(model.section_web_height);
     case 187: return typed_slot(model.web_material);
+    // The box-web reference distance and word: the [SEC_WEB_T_MAT] reader overrides the preset
+    // per girder and web, and the box make-up reads the same fields.
+    case 188: return typed_slot(model.web_position_distance);
+    case 189: return typed_slot(model.web_position_code);
     case 193: return typed_slot(model.upper_flange_width);
     case 194: return typed_slot(model.upper_flange_thickness);
     case 195: return typed_slot(model.lower_flange_width);

@@ -91,12 +91,14 @@ TEST_F(DerivedValues, ProductOfInertiaFlagCountsOnlyDesignedBoxGirders) {
       const bool designed = c.status[static_cast<std::size_t>(g - 1)] <= 0;
       const bool box = c.section_codes[static_cast<std::size_t>(g - 1)] == 2;
       for (int side = 1; side <= 2; ++side) {
+        // Arrays 188/189 are the model's web reference tables.
+        const auto& m = areas().main_girder_model_area;
         if (!designed) {
-          EXPECT_EQ(wa(189).text(g, side), std::string(6, ' ')) << "a girder that is not designed is not touched";
+          EXPECT_EQ(m.web_position_code(g, side), std::string(6, ' ')) << "a girder that is not designed is not touched";
           continue;
         }
-        EXPECT_EQ(wa(188).real(g, side), box ? 12.5 : 0.0) << g;
-        EXPECT_EQ(wa(189).text(g, side), box ? "OUT   " : "CENTER") << g;
+        EXPECT_EQ(m.web_position_distance(g, side), box ? 12.5 : 0.0) << g;
+        EXPECT_EQ(m.web_position_code(g, side), box ? "OUT   " : "CENTER") << g;
       }
     }
   }
