@@ -385,6 +385,69 @@ TEST_F(IndeterminateRunTest, SlabForceRowsFollowPiecesSectionStartsAndTheSkipRul
   EXPECT_EQ(rows[1], "  G1        C1         " + std::string("          5.00000000") + "     -100.000      200.000");
 }
 
+// A section whose start lies within 1.01e-6 m of its piece's start (that value included) starts
+// on the piece boundary: it adds no rows. Just past it the section's end and start rows appear.
+TEST_F(IndeterminateRunTest, ASectionStartNotAboveTheToleranceAddsNoRows) {
+  write_abd();
+  uniform_slab_moment(1000.0);
+  auto creep_rows = [&](double offset) {
+    areas().main_girder_model_area.section_offset(1, 3, 1) = offset;
+    comp_run_indeterminate_forces();
+    return block_rows(output_lines(), "[GRID_SLAB_CREEP_FORCE]");
+  };
+  const auto on_boundary = creep_rows(0.0);
+  ASSERT_FALSE(on_boundary.empty());
+  EXPECT_EQ(creep_rows(1.01e-6), on_boundary);
+  const auto past = creep_rows(2.0e-6);
+  ASSERT_EQ(past.size(), on_boundary.size() + 2);
+  const std::string c4 = "  G1        C4         ";
+  std::vector<std::string> c4_rows;
+  for (const auto& row : past)
+    if (row.rfind(c4, 0) == 0) c4_rows.push_back(row.substr(c4.size(), 20));
+  EXPECT_EQ(c4_rows, (std::vector<std::string>{"          0.00000000", "          0.00000100", "          0.00000200",
+                                               "          5.00000100"}));
+}
+
+// Member constant tables that are not real tables of rank 3 are not read: their fields are zero.
+TEST_F(IndeterminateRunTest, AMemberConstantTableOfAnotherKindOrRankWritesZeros) {
+  write_abd();
+  testing::allocate_work_array(243, WorkElement::integer, {2, 4, 7});
+  testing::allocate_work_array(244, WorkElement::real, {2, 4, 7, 1}, 0.05);
+  // The stand-in cannot analyse members without area; only the written input matters here.
+  static_cast<void>(comp_run_indeterminate_forces());
+  const auto sections = block_rows(output_lines(), "[GRID_CREEP_SECTION_n14]");
+  ASSERT_EQ(sections.size(), 5u);
+  EXPECT_EQ(sections[0], "  G1        C1        C2          " + std::string("    0.000000000") + "      0.000000000" +
+                             "      0.020000000" + "      0.001000000");
+}
+
+// Force tables of three cases in a run of four: the fourth case is outside them and does not
+// count; the three it holds are compared as usual.
+TEST_F(IndeterminateRunTest, ForceTablesOfFewerCasesCompareTheCasesTheyHold) {
+  write_abd();
+  areas().design_counts_area.temperature_case_code = 4;
+  for (int table : {ct::assumed_moment, ct::computed_moment, ct::assumed_shear, ct::computed_shear})
+    testing::allocate_work_array(table, WorkElement::real, {2, 5, 3, 2}, 0.0);
+  uniform_slab_moment(1000.0);
+  word() = 0;
+  ASSERT_EQ(comp_run_indeterminate_forces(), Status::ok);
+  EXPECT_EQ(word(), 101);
+  EXPECT_NEAR(assumed_moment(1, 3, 3, 2), -1500.0, 1e-3);
+  ASSERT_EQ(comp_run_indeterminate_forces(), Status::ok);
+  EXPECT_EQ(word(), 0);
+  // A moved third case is still seen.
+  auto& r = areas().section_result_area;
+  for (int s = 1; s <= 3; ++s)
+    for (int e = 1; e <= 2; ++e) r.PositionSecondaryForceTable(1, s, 3, e, 1) = 2000.0;
+  for (int p = 1; p <= 5; ++p) {
+    r.NodeSecondaryForceTable(1, p, 3, 1) = 2000.0;
+    r.SubPanelSecondaryForceTable(1, p, 1, 1, 3, 1) = 2000.0;
+  }
+  ASSERT_EQ(comp_run_indeterminate_forces(), Status::ok);
+  EXPECT_EQ(word(), 101);
+  EXPECT_NEAR(assumed_moment(1, 3, 3, 1), -3000.0, 1e-3);
+}
+
 TEST_F(IndeterminateRunTest, TwoEqualSpansConvergeToOneAndAHalfTimesTheSlabMoment) {
   write_abd();
   const double m0 = 1000.0;

@@ -18,6 +18,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/check_positions.hpp"
 #include "kavo/units.hpp"
+#include "work_array_fixture.hpp"
 
 namespace kavo::section {
 namespace {
@@ -227,6 +228,8 @@ TEST_F(CheckSummaryTest, SectionEndRowOfTheSampleAndItsResistingMoments) {
   EXPECT_EQ(t.RowCase[1], 2);
   EXPECT_EQ(t.RowPositionName[1], "断面右端位置"_sj);
   EXPECT_EQ(t.RowItems[1], "上下FLG応力,上縁合成応力,せん断応力"_sj);
+  EXPECT_EQ(t.RowUpperCode[1], 2);
+  EXPECT_EQ(t.RowLowerCode[1], 2);
   EXPECT_EQ(t.PositionRef[2][2], 1);
   EXPECT_EQ(t.PositionRef[1][2], 0);
   // Own case first for the moment, the larger shear first.
@@ -263,6 +266,15 @@ TEST_F(CheckSummaryTest, SectionEndRowOfTheSampleAndItsResistingMoments) {
   }
   EXPECT_EQ(rm[4][1][2], 0.0);
   EXPECT_EQ(a.check_position_result_area.UpperFlangeReasonText, "応力"_sj);
+  // The allowables of both ends are kept, in their order, to seed the next call.
+  for (int end = 0; end < 2; ++end) {
+    SCOPED_TRACE(end);
+    const double* kept = a.check_position_result_area.end_allowables[end];
+    EXPECT_DOUBLE_EQ(kept[0], al.tension_u);
+    EXPECT_DOUBLE_EQ(kept[1], al.tension_l);
+    EXPECT_DOUBLE_EQ(kept[2], al.compression_u);
+    EXPECT_DOUBLE_EQ(kept[3], al.compression_l);
+  }
 
   // The block: rule, three plate lines, header, the row.
   std::ifstream in(folder_ / "RUN.SEC", std::ios::binary);
@@ -288,6 +300,9 @@ TEST_F(CheckSummaryTest, NoListingWithoutTheSwitchOrAnOpenUnit) {
   ASSERT_EQ(run(1, 1), 0);
   EXPECT_EQ(t.CheckRowCount, 1);
   EXPECT_EQ(t.RowPositionName[1], "断面左端位置"_sj);
+  // Only the upper flange was decided there: the lower flange has no case of its own.
+  EXPECT_EQ(t.RowUpperCode[1], 1);
+  EXPECT_EQ(t.RowLowerCode[1], 998);
   // Unit open, switch bit 0 off: nothing written.
   const std::string sec_path = path_text(folder_ / "RUN.SEC");
   ASSERT_EQ(runtime_->units().open(1002, sec_path, OpenMode::write), IoStatus::ok);
@@ -410,6 +425,136 @@ TEST_F(CheckSummaryTest, PanelPointRowsReadTheGirderPointTables) {
     EXPECT_DOUBLE_EQ(t.RowWebShear[n], -35.0);
     EXPECT_DOUBLE_EQ(t.RowWebShearAllowable[n], 120.0);
     EXPECT_DOUBLE_EQ(t.RowStiffenerRatio[n], 0.77);
+  }
+}
+
+// The web line of the block shows the start's requirement of web 1 when the start is too thin,
+// otherwise the end's; web 2's column belongs to box girders and is not read.
+TEST_F(CheckSummaryTest, WebLineShowsTheRequirementOfTheFirstWeb) {
+  r.FlangeGoverningPlaceTable(1, 1, 1) = -1;
+  r.FlangeGoverningSetTable(1, 1, 1) = 1;
+  const struct {
+    int start, end;
+    const char* shown;
+    bool failed;
+  } cases[] = {{13, 12, "<13", true}, {12, 13, "<13", true}, {11, 10, ">10", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    r.RequiredWebThicknessTable(1, 1, 1, 1) = c.start;
+    r.RequiredWebThicknessTable(1, 1, 2, 1) = c.end;
+    r.RequiredWebThicknessTable(1, 1, 1, 2) = 30;
+    r.RequiredWebThicknessTable(1, 1, 2, 2) = 30;
+    const std::string sec_path = path_text(folder_ / "RUN.SEC");
+    ASSERT_EQ(runtime_->units().open(1002, sec_path, OpenMode::write), IoStatus::ok);
+    ASSERT_EQ(run(1, 1), 0);
+    runtime_->units().close(1002);
+    std::ifstream in(folder_ / "RUN.SEC", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2].substr(21, 14), "   2300×12"_sj + c.shown) << lines[2];
+    EXPECT_EQ(lines[1].find("*ERR=") != std::string::npos, c.failed) << lines[1];
+  }
+}
+
+// The dead loads of a bending-extreme row come from the dead-load records of its own check
+// point: records 3 and 4 at the maximum case's point, 5 and 6 at the minimum case's; a composite
+// run keeps its dead loads before and after composite action in records 3 and 4.
+TEST_F(CheckSummaryTest, DeadLoadsOfABendingExtremeRowComeFromItsPointsRecords) {
+  auto& F = r.CheckPointForceTable;
+  for (int record = 1; record <= 8; ++record) F(1, 1, record, 5) = -100.0 * record;
+  r.FlangeGoverningPlaceTable(1, 1, 1) = -3;
+  r.FlangeGoverningSetTable(1, 1, 1) = 1;
+  r.FlangeGoverningPlaceTable(1, 1, 2) = -3;
+  r.FlangeGoverningSetTable(1, 1, 2) = 2;
+  m.curved_girder_flag(1) = 1;
+  ASSERT_EQ(run(1), 0);
+  ASSERT_EQ(t.CheckRowCount, 2);
+  const double before[2] = {300.0, 500.0}, after[2] = {400.0, 600.0};
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(t.RowSlot[n], 3);
+    EXPECT_EQ(t.RowCase[n], n);
+    EXPECT_DOUBLE_EQ(t.RowDeadMomentBefore[n], before[n - 1]);
+    EXPECT_DOUBLE_EQ(t.RowDeadMomentAfter[n], after[n - 1]);
+  }
+
+  auto& d = a.design_driver_area;
+  d.girder_type_code = d.girder_type_codes[2];
+  auto& k = a.design_counts_area;
+  k.temperature_case_code = 3;
+  k.stress_component_count = 18;
+  k.first_extra_component = 15;
+  k.load_case_count = 4;
+  r.PositionSteelStressTable.resize(1, 1, 3, 6, 18);
+  r.PositionConcreteStressTable.resize(1, 1, 3, 2, 18);
+  r.PositionRebarStressTable.resize(1, 1, 3, 2, 18);
+  r.PositionShearStressTable.resize(1, 1, 3, 2, 18);
+  ASSERT_EQ(run(1), 0);
+  ASSERT_EQ(t.CheckRowCount, 1);
+  EXPECT_EQ(t.RowSlot[1], 3);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][3], 300.0);
+  EXPECT_DOUBLE_EQ(t.RowMy[1][4], 400.0);
+  EXPECT_DOUBLE_EQ(t.RowDeadMomentBefore[1], 300.0);
+  EXPECT_DOUBLE_EQ(t.RowDeadMomentAfter[1], 400.0);
+}
+
+// A box girder's panel point: one row, both webs and the outer edges of the box counted.
+TEST_F(CheckSummaryTest, BoxPanelPointTakesTheLargerOfItsTwoWebs) {
+  m.girder_section_code(1) = 2;
+  r.NodeSteelStressTable.resize(1, 3, 6, 4);
+  r.NodeCaseAllowableTable.resize(1, 3, 2, 4);
+  r.NodeShearStressTable.resize(1, 3, 2, 4);
+  r.NodeShearAllowableTable.resize(1, 3, 2, 2);
+  r.NodeCaseCombinedTable.resize(1, 3, 4, 4);
+  r.SubPanelCheckTable.resize(1, 2, 8, 2);
+  m.vstiff_count.resize(1, 2, 2);
+  m.vstiff_count(1, 1, 1) = 1;
+  m.vstiff_count(1, 1, 2) = 2;
+  r.SubPanelCheckTable(1, 1, 2, 1) = 0.4;
+  r.SubPanelCheckTable(1, 1, 3, 2) = -0.6;  // web 2's last space
+  r.NodeCaseCombinedTable(1, 2, 1, 1) = 0.3;
+  r.NodeCaseCombinedTable(1, 2, 3, 1) = 0.8;  // edge 1 of web 2
+  r.NodeCaseCombinedTable(1, 2, 2, 1) = 0.5;
+  r.NodeCaseCombinedTable(1, 2, 4, 1) = 0.2;
+  r.NodeShearStressTable(1, 2, 1, 1) = 30.0;
+  r.NodeShearStressTable(1, 2, 1, 2) = -35.0;
+  r.NodeShearStressTable(1, 2, 2, 1) = 20.0;
+  r.NodeShearStressTable(1, 2, 2, 2) = 41.0;
+  ASSERT_EQ(run(3, 0, 2), 0);
+  ASSERT_EQ(t.CheckRowCount, 1);
+  EXPECT_EQ(t.RowCase[1], 1);
+  EXPECT_DOUBLE_EQ(t.RowCombinedRatio[1][1], 0.8);
+  EXPECT_DOUBLE_EQ(t.RowCombinedRatio[1][2], 0.5);
+  EXPECT_DOUBLE_EQ(t.RowWebShear[1], 41.0);
+  EXPECT_DOUBLE_EQ(t.RowStiffenerRatio[1], -0.6);
+}
+
+// A box girder's resisting moments take the allowables of its box plates at each end: the
+// flanges as plates between the webs 2000 mm apart, the upper one without full strength here.
+TEST_F(CheckSummaryTest, BoxGirderResistingMomentsUseTheBoxPlateAllowables) {
+  m.girder_section_code(1) = 2;
+  m.girder_height.resize(1, 3);
+  m.girder_height.fill(2.367);
+  testing::allocate_work_array(168, WorkElement::real, {1, 3, 2}, 2000.0);  // web spacing, mm
+  a.run_control_area.box_compression_u_flg = "局部"_sj;
+  r.FlangeGoverningPlaceTable(1, 1, 1) = -1;
+  r.FlangeGoverningSetTable(1, 1, 1) = 1;
+  ASSERT_EQ(run(1), 0);
+  double tension_u = 0, tension_l = 0, compression_u = 0, compression_l = 0;
+  materials::mat_allowable_axial_tension("SM490Y", 29, tension_u);
+  materials::mat_allowable_axial_tension("SM490Y", 38, tension_l);
+  materials::mat_allowable_compression_plate("SM490Y", 29, compression_u, 2000.0, 1.0);
+  materials::mat_allowable_compression_plate("SM490Y", 38, compression_l, 2000.0, 1.0);
+  ASSERT_GT(compression_l, 0.0);
+  ASSERT_LT(compression_l, tension_l);  // a plate 2000 mm wide buckles below the tension value
+  const auto& rm = a.check_position_result_area.ResistingMomentTable;
+  for (int item = 1; item <= 2; ++item) {
+    SCOPED_TRACE(item);
+    EXPECT_NEAR(rm[item][1][1], -compression_u * sec4.Iy / sec4.y_top * 1000, 1e-6);
+    EXPECT_NEAR(rm[item][2][1], tension_l * sec4.Iy / sec4.y_bot * 1000, 1e-6);
+    EXPECT_NEAR(rm[item][1][2], tension_u * sec4.Iy / sec4.y_top * 1000, 1e-6);
+    EXPECT_NEAR(rm[item][2][2], -compression_l * sec4.Iy / sec4.y_bot * 1000, 1e-6);
   }
 }
 

@@ -82,6 +82,8 @@ TEST(BoxAutoCrossFall, NearlyOppositeSidesFallByTheirMeanAndSmallOnesVanish) {
        {0.02015, -0.02015, 0.0103, -0.0100}},
       {"diagonal: bottom mean 0.125 mm is none", "DIAGONAL", 0.0200, -0.0203, 0.00015, -0.0001,
        {0.02015, -0.02015, 0, 0}},
+      {"diagonal: bottom mean 0.21 mm is a difference", "DIAGONAL", 0.0200, -0.0203, 0.00021, -0.00021,
+       {0.02015, -0.02015, 0.00021, -0.00021}},
   };
   // Crossings 0.5 m past point on web 1 and 0.5 m before it on web 2 (the curve of the panel
   // before the point, or the first one extended backwards): the grade moves each web's level
