@@ -34,6 +34,34 @@ TEST(StiffnessDialogTemplate, PassesTheLayoutCheckAndNamesItsControls) {
   EXPECT_EQ(stiffness_heading(true).size(), 100u);
 }
 
+TEST(StiffnessDialogTemplate, ControlsKeepTheirPlaces) {
+  // id, x, y, width, height in dialog units; the two combos beside a spin end where it begins
+  // and the heading ends where the list begins, so that no two controls overlap.
+  const int places[][5] = {
+      {stiff_item_label, 7, 7, 43, 12},          {stiff_name_combo, 50, 7, 82, 97},
+      {stiff_item_spin, 132, 6, 9, 12},          {stiff_no_update_button, 149, 8, 87, 11},
+      {stiff_exchange_button, 251, 9, 143, 13},  {stiff_ok_button, 400, 7, 45, 27},
+      {stiff_kind_combo, 49, 24, 83, 69},        {stiff_kind_spin, 132, 23, 8, 12},
+      {stiff_keep_cross_beam, 149, 24, 86, 11},  {stiff_actual_share, 295, 22, 28, 69},
+      {stiff_assumed_share, 367, 22, 28, 69},    {stiff_stage_combo, 7, 40, 75, 69},
+      {stiff_always_redesign, 98, 40, 137, 11},  {stiff_redesign_next, 248, 40, 197, 11},
+      {stiff_pass_number, 7, 54, 82, 12},        {stiff_show_sway, 97, 54, 137, 11},
+      {stiff_always_show, 248, 54, 197, 11},     {stiff_heading, 7, 66, 438, 11},
+      {stiff_list, 7, 77, 438, 158},             {stiff_summary, 8, 238, 437, 17},
+      {1022, 10, 260, 408, 9},                   {1023, 4, 270, 408, 8},
+  };
+  const auto& t = stiffness_compare_dialog_template();
+  for (const auto& p : places) {
+    int found = 0;
+    for (const auto& c : t.controls) {
+      if (c.id != p[0]) continue;
+      ++found;
+      EXPECT_EQ((std::vector<int>{c.x, c.y, c.width, c.height}), (std::vector<int>{p[1], p[2], p[3], p[4]})) << p[0];
+    }
+    EXPECT_EQ(found, 1) << p[0];
+  }
+}
+
 TEST(StiffnessDialogTemplate, ShareTexts) {
   const std::pair<double, const char*> cases[] = {{0, "0"}, {60, "60"}, {62.5, "62.5"}, {37.5, "37.5"},
                                                    {100, "100"}, {33.3, "33.3"}};
@@ -54,6 +82,9 @@ TEST_F(DialogTest, EachWayOutLeavesItsRequestCode) {
       {"dialog select 1020 3\ndialog press 1017\n", 50, 1, 80},
       {"dialog text 1020 \"abc\"\ndialog press 1017\n", 50, 1, 50},  // unreadable: the old share
       {"dialog text 1020 \"150\"\ndialog press 1017\n", 50, 1, 50},
+      // A share typed and then closed with OK is kept for the next pass.
+      {"dialog text 1020 \"70\"\ndialog press 1016\n", 50, 0, 70},
+      {"dialog text 1020 \"abc\"\ndialog press 1016\n", 50, 0, 50},
       // Closed from the title bar (or Esc): a cancel, whatever an earlier pass left.
       {"dialog esc\n", 50, 0, 50},
   };
@@ -103,6 +134,28 @@ TEST_F(DialogTest, PagingThroughGirders) {
   EXPECT_EQ(v.position(stiff_item_spin), 3);
   EXPECT_EQ(v.controls.at(stiff_list).items[0].substr(21, 8), " 10.0000") << "G3's one interval";
   EXPECT_EQ(v.controls.at(stiff_list).items[1], std::string(117, '-'));
+}
+
+TEST_F(DialogTest, TheItemSpinReachesTheLastItem) {
+  auto& sc = areas().stiffness_compare_area;
+  auto v = run("dialog spin 1013 3\ndialog press 1016\n");
+  EXPECT_EQ(sc.current_girder, 3);
+  EXPECT_EQ(v.text(stiff_name_combo), "G3");
+  EXPECT_EQ(rebuilt, (std::vector<bool>{true, false}));
+  v = run("dialog spin 1015 5\ndialog spin 1013 4\ndialog press 1016\n");
+  EXPECT_EQ(sc.current_cross_beam, 4);
+  EXPECT_EQ(v.text(stiff_name_combo), "C6");
+  EXPECT_EQ(v.controls.at(stiff_list).items[0].substr(1, 6), sj("G1～G2"));
+}
+
+TEST_F(DialogTest, OneCrossBeamGivesTheItemSpinNoRoom) {
+  auto& sc = areas().stiffness_compare_area;
+  sc.cross_beam_count = 1;  // C1 alone
+  const auto v = run("dialog spin 1015 5\ndialog spin 1013 up\ndialog press 1016\n");
+  EXPECT_EQ(sc.current_cross_beam, 1);
+  EXPECT_EQ(v.position(stiff_item_spin), 1);
+  EXPECT_EQ(v.text(stiff_name_combo), "C1");
+  EXPECT_EQ(rebuilt, (std::vector<bool>{true, false})) << "a click at the end of the range is no event";
 }
 
 TEST_F(DialogTest, TheKindListSwitchesToCrossBeamsAndBack) {

@@ -130,6 +130,64 @@ TEST_F(ListTest, OnlyKindIyMovesTheGirderMaxima) {
   EXPECT_TRUE(sc.interval_text.blank());
 }
 
+TEST_F(ListTest, AGirderWithoutSpanLengthShowsZeroMeans) {
+  // G1's spans have no length: its weight block shows zeros, never a division by zero.
+  auto& m = areas().main_girder_model_area;
+  m.span_length(1, 1) = m.span_length(1, 2) = 0.0;
+  EXPECT_EQ(listing()[2].substr(68), "     0.000     0.000");
+}
+
+TEST_F(ListTest, AGirderOutsideTheGridLeavesTheList) {
+  for (const std::int32_t g : {0, 4}) {
+    areas().stiffness_compare_area.current_girder = g;
+    start("dialog esc\n");
+    platform::DialogValues values;
+    platform::rt().run_dialog(
+        stiffness_compare_dialog_template(),
+        [](platform::Dialog& d, int, platform::DialogEvent event) {
+          if (event != platform::DialogEvent::init) return;
+          d.set_list(stiff_list, {"a", "b"});
+          grid_stiffness_compare_list(&d, 1);
+        },
+        &values);
+    EXPECT_EQ(values.controls.at(stiff_list).items, (std::vector<std::string>{"a", "b"})) << g;
+  }
+}
+
+TEST_F(ListTest, CrossBeamLengthIsThePlanDistanceOfItsGirderPoints) {
+  // Levels of the girder points play no part; G1-G2 is 3 by 4 (5 m), G2-G3 0 by 3 (3 m).
+  auto& a = areas();
+  auto& coord = a.cross_member_model_area.cbd_girder_point_coord;
+  for (int g = 1; g <= ng; ++g)
+    for (int c = 1; c <= nc; ++c) coord(g, c, 3) = 100.0 * g;
+  a.stiffness_compare_area.current_kind = 5;
+  a.stiffness_compare_area.current_cross_beam = 2;  // C3: cross beams in both bays
+  const auto items = listing();
+  EXPECT_EQ(items[0], " " + label("G1～G2") + "  5.0000    0.010000    0.005000    0.500000  #" +
+                          "     6.680     5.000     1.336");
+  EXPECT_EQ(items[1], " " + label("G2～G3") + "  3.0000    0.010000    0.000000    0.000000  #" +
+                          sj("    (全橋の概略鋼重の計算結果)"));
+}
+
+TEST_F(ListTest, ACrossBeamStiffnessBelowTheFloorIsIgnored) {
+  auto& sc = areas().stiffness_compare_area;
+  sc.current_kind = 5;
+  areas().main_girder_model_area.cross_beam_actual_Iy(1, 1, 1) = 1.2e-16;
+  const struct {
+    double assumed;
+    const char* ratio;
+    double max_ratio;
+  } cases[] = {{1.0e-16, "    1.200000", 1.5}, {5.0e-17, "    剛度無視", 0.0}, {1.0e-17, "    剛度無視", 0.0}};
+  for (const auto& c : cases) {
+    sc.max_cross_beam_ratio = 1.0;
+    testing::StiffnessCompareTest::set3(49, 1, 1, 1, c.assumed);
+    const std::string row = listing()[0];
+    EXPECT_EQ(row.substr(53, 12), sj(c.ratio)) << c.assumed;
+    // Below the floor the maximum is reset to 0, which the sway bracing's 1.5 does not beat.
+    EXPECT_DOUBLE_EQ(sc.max_cross_beam_ratio, c.max_ratio) << c.assumed;
+  }
+}
+
 TEST_F(ListTest, CrossBeamRows) {
   auto& sc = areas().stiffness_compare_area;
   sc.current_kind = 5;

@@ -315,5 +315,22 @@ TEST(SpanSteelWeights, ReVizaGirderRows) {
   EXPECT_DOUBLE_EQ(b.m.span_assumed_steel_weight(2, 2), 2.5);
 }
 
+// A cross-line or girder number with a fraction is not a GIRDER row: reading ends there, and
+// the rows after it are not taken, whichever of the three numbers carries the fraction.
+TEST(SpanSteelWeights, ReVizaGirderRowWithAFractionEndsTheReading) {
+  const char* bad_rows[] = {"GIRDER      1.5    4  9.000000    2\n", "GIRDER        1  4.5  9.000000    2\n",
+                            "GIRDER        1    4  9.000000  2.5\n"};
+  for (const char* bad : bad_rows) {
+    Bridge b;
+    areas().run_control_area.analysis_mode = 1;
+    b.write("BRIDGE.UCG", std::string("GIRDER        1    4  2.500000    1\n") + bad +
+                              "GIRDER        1    4  7.000000    2\n");
+    grid_span_steel_weights();
+    EXPECT_DOUBLE_EQ(b.m.span_assumed_steel_weight(1, 1), 2.5) << bad;
+    EXPECT_DOUBLE_EQ(b.m.span_assumed_steel_weight(2, 1), 0.0) << bad;
+    EXPECT_DOUBLE_EQ(b.m.span_assumed_steel_weight(2, 2), 0.0) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace kavo::section

@@ -45,7 +45,11 @@ TEST_F(StiffnessUpdateRunTest, ExchangeWithAChosenShareRewritesAndStartsTheSolve
   EXPECT_EQ(request(), 1);
   const auto rows = grid_section_read_rows(read(file("BRIDGE.ABD")));
   ASSERT_EQ(rows.size(), 6u);
-  EXPECT_NEAR(rows[0].iy, (actual_value(1, 1, 1, 1) + assumed_value(1, 1, 1, 1)) / 2.0, 5.0e-10);
+  // Each of the four constants of a girder panel mixes its own designed and assumed values.
+  const double GridSectionRow::*constant[4] = {&GridSectionRow::area, &GridSectionRow::iy, &GridSectionRow::iz,
+                                               &GridSectionRow::torsion};
+  for (int q = 0; q < 4; ++q)
+    EXPECT_NEAR(rows[0].*constant[q], (actual_value(q, 1, 1, 1) + assumed_value(q, 1, 1, 1)) / 2.0, 5.0e-10) << q;
   EXPECT_NEAR(rows[4].iy, cross_value(1, 1, 1), 5.0e-10);  // no designed cross-beam value: the assumed one
   EXPECT_EQ(solver_starts().size(), 1u);
   EXPECT_EQ(areas().stiffness_compare_area.redesign_next_time, -1);
