@@ -542,6 +542,50 @@ TEST_F(IndeterminateRunTest, AlignmentFileIsCopiedFromTheRunOrTheBeforeComposite
   EXPECT_FALSE(fs::exists(results / "BR_不静定力.LL2"));
 }
 
+// The alignment file of the before-composite run stands in for a missing one only in the
+// composite and initial-result runs; any other run ends on the missing file.
+TEST_F(IndeterminateRunTest, OnlyCompositeRunsFallBackToTheBeforeCompositeAlignment) {
+  std::string text = utf8_to_cp932(abd_text());
+  const std::string none = "線形FILE拡張子   NONE"_sj;
+  text.replace(text.find(none), none.size(), "線形FILE拡張子   LI9"_sj);
+  write_file(dir / "BR.ABD", text);
+  write_file(dir / "BR_合成前.LI9", "before composite\r\n");
+  uniform_slab_moment(100.0);
+  const struct {
+    std::int32_t type;
+    Status status;
+  } cases[] = {{3, Status::ok}, {4, Status::ok}, {1, Status::file_error}, {2, Status::file_error}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    fs::remove(results / "BR_不静定力.LI9");
+    areas().companion_program_area.grid_girder_type = c.type;
+    EXPECT_EQ(comp_run_indeterminate_forces(), c.status);
+    EXPECT_EQ(fs::exists(results / "BR_不静定力.LI9"), c.status == Status::ok);
+  }
+}
+
+// Every force left and right of the inner points takes part in the convergence test: a 5 %
+// difference in one of them alone asks for another pass.
+TEST_F(IndeterminateRunTest, ADifferenceOnEitherSideOfAPointAsksForAnotherPass) {
+  write_abd();
+  uniform_slab_moment(1000.0);
+  const struct {
+    int point, side;
+  } cases[] = {{2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.point) + "/" + std::to_string(c.side));
+    word() = 0;  // a first request starts from zero assumed forces, as the driver leaves them
+    for (int table : {ct::assumed_moment, ct::assumed_shear})
+      testing::allocate_work_array(table, WorkElement::real, {2, 5, 4, 2}, 0.0);
+    ASSERT_EQ(comp_run_indeterminate_forces(), Status::ok);
+    ASSERT_EQ(word(), 101);
+    ASSERT_NE(assumed_moment(1, c.point, 1, c.side), 0.0);
+    areas().work_array_area(ct::assumed_moment).real(1, c.point, 1, c.side) *= 1.05;
+    ASSERT_EQ(comp_run_indeterminate_forces(), Status::ok);
+    EXPECT_EQ(word(), 102);
+  }
+}
+
 TEST_F(IndeterminateRunTest, FailedAnalysisKeepsTheAssumedForcesAndOldResultsDoNotCount) {
   write_abd();
   uniform_slab_moment(1000.0);
