@@ -356,6 +356,77 @@ TEST_F(BoxMakeUpTest, EachWebKeepsItsCombinedStressRows) {
           EXPECT_LT(right, left) << row << "/" << c;
         }
       }
+    // Only the two force cases' columns are written.
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(rt.PositionCaseCombinedTable(1, 1, 1, row, 3), -7.0) << row;
+  }
+}
+
+// Each web's horizontal stiffener rows: the larger entry of the position's sub-panel (the first
+// where none is given), at most two.
+TEST_F(BoxMakeUpTest, WebStiffenerRowsOfThePositionsSubPanel) {
+  m.hstiff_rows.resize(1, 3, 4, 2, 2);
+  m.hstiff_rows(1, 2, 1, 1, 2) = 1;
+  m.hstiff_rows(1, 2, 2, 1, 1) = 2;
+  m.hstiff_rows(1, 2, 2, 1, 2) = 1;
+  m.hstiff_rows(1, 2, 2, 2, 2) = 3;
+  struct Case {
+    std::int32_t sub_panel;
+    std::array<int, 2> rows;
+  };
+  for (const Case& c : {Case{0, {1, 0}}, Case{1, {1, 0}}, Case{2, {2, 2}}}) {
+    SCOPED_TRACE(c.sub_panel);
+    SectionCalcArgs a = args(position_sub_panel);
+    a.point = 2;
+    a.sub_panel = c.sub_panel;
+    const BoxSectionCheckInputs checks = make_up(a).checks;
+    EXPECT_EQ(checks.web_stiffener_rows[0], c.rows[0]);
+    EXPECT_EQ(checks.web_stiffener_rows[1], c.rows[1]);
+  }
+}
+
+// The run's options pass to the checks as they are set.
+TEST_F(BoxMakeUpTest, CheckOptionsFollowTheRunSettings) {
+  auto& rc = areas().run_control_area;
+  for (const int on : {0, -1, 1}) {
+    SCOPED_TRACE(on);
+    rc.yes_consider_bend_stress_ratio = on;
+    rc.bi_max_instead_of_b_over_n = on;
+    SectionCalcArgs a = args(position_girder_point);
+    a.point = 2;
+    const BoxSectionCheckInputs checks = make_up(a).checks;
+    EXPECT_EQ(checks.web_ratio_option_flags, on != 0 ? 1 : 0);
+    EXPECT_EQ(checks.largest_rib_spacing, on > 0);
+  }
+}
+
+// At a joint each side keeps its own plates, and the joint allowables of a flange take its own
+// thickness: SM490Y's tension allowable falls past 40 mm, so the lower flange's 38 mm keeps the
+// allowable of the upper flange's 20 mm.
+TEST_F(BoxMakeUpTest, JointAllowablesByEachFlangesThickness) {
+  m.splice_cross_line.resize(1, 1, 2);
+  m.splice_cross_line(1, 1, 1) = m.splice_cross_line(1, 1, 2) = 2;
+  m.splice_station.resize(1, 1, 2);
+  m.joint_sections.resize(1, 1, 2, 2);
+  m.joint_sections.fill(1);
+  for (auto* t : {&m.joint_upper_flange_thickness, &m.joint_lower_flange_thickness}) t->resize(1, 1, 2);
+  m.joint_upper_flange_thickness.fill(0.020);
+  m.joint_lower_flange_thickness.fill(0.038);
+  m.joint_web_thickness.resize(1, 1, 2, 2);
+  m.joint_web_thickness.fill(0.012);
+  rt.JointAllowableTable.resize(1, 1, 2, 8);
+  rt.JointSteelStressTable.resize(1, 1, 2, 11, 4);
+  double thin = 0, thick = 0, past = 0;
+  materials::mat_allowable_axial_tension("SM490Y", 20, thin);
+  materials::mat_allowable_axial_tension("SM490Y", 38, thick);
+  materials::mat_allowable_axial_tension("SM490Y", 42, past);
+  ASSERT_NE(thick, past);
+  SectionCalcArgs a = args(position_joint_side);
+  a.joint = 1;
+  a.side = 1;
+  ASSERT_TRUE(sect_calc_section_quiet(a).ok());
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_DOUBLE_EQ(rt.JointAllowableTable(1, 1, 1, i), thin) << i;
+    EXPECT_DOUBLE_EQ(rt.JointAllowableTable(1, 1, 1, 4 + i), thick) << i;
   }
 }
 
@@ -433,33 +504,43 @@ class BoxMakeUpRibTest : public ::testing::Test {
     minima.resize(1, 1, 2);
     minima.fill(1e100);
   }
-  static void long_rib(int f, double h, double tr) {
-    real_at(bt::long_rib_size, 1, 1, f, 1) = h;
-    real_at(bt::long_rib_size, 1, 1, f, 2) = 0;
-    real_at(bt::long_rib_size, 1, 1, f, 3) = tr;
-    real_at(bt::long_rib_size, 1, 1, f, 4) = 0;
-  }
 };
 
 // 2.5 m past point 1 the compressed upper flange's 200 x 20 ribs grow to 290 x 23, as the SM400
-// stiffened-plate rule asks by hand with f = 1; the lower flange takes the same size, and the
-// make-up of both flanges lists it (height, thickness, bulb, width).
+// stiffened-plate rule asks by hand with f = 1, and the lower flange takes the same size; without
+// automatic ribs each flange keeps its own. The make-up lists height, thickness, bulb, width.
 TEST_F(BoxMakeUpRibTest, BothFlangesOfTheMakeUpListTheDesignedRib) {
-  long_rib(1, 200, 20);
-  long_rib(2, 300, 24);
-  BoxSectionMakeUp mu;
-  for (BoxFlangeMakeUp* f : {&mu.upper, &mu.lower}) {
-    f->grade = "SM400";
-    f->web_spacing_mm = 2000;
-    f->thickness_mm = 20;
+  struct Case {
+    const char* what;
+    int automatic;
+    std::array<double, 4> upper_before, lower_before;  // table columns: height, bulb, thickness, width
+    std::array<double, 4> upper, lower;                // make-up: height, thickness, bulb, |width|
+  };
+  const Case cases[] = {
+      {"designed and copied", -1, {200, 0, 20, 0}, {300, 0, 24, 0}, {290, 23, 0, 0}, {290, 23, 0, 0}},
+      {"not automatic: each flange its own", 0, {200, 30, 20, -320}, {300, 0, 24, 0}, {200, 20, 30, 320}, {300, 24, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    areas().run_control_area.l_rib_dimensions_automatic = c.automatic;
+    for (int i = 1; i <= 4; ++i) {
+      real_at(bt::long_rib_size, 1, 1, 1, i) = c.upper_before[static_cast<std::size_t>(i - 1)];
+      real_at(bt::long_rib_size, 1, 1, 2, i) = c.lower_before[static_cast<std::size_t>(i - 1)];
+    }
+    for (int f = 1; f <= 2; ++f) real_at(177, 1, 1, 1, f) = 300;
+    BoxSectionMakeUp mu;
+    for (BoxFlangeMakeUp* f : {&mu.upper, &mu.lower}) {
+      f->grade = "SM400";
+      f->web_spacing_mm = 2000;
+      f->thickness_mm = 20;
+    }
+    SectionCalcArgs a;
+    a.girder = 1;
+    a.section = 1;
+    stress_detail::box_section_ribs(a, 1, 2.5, mu);
+    EXPECT_EQ(mu.upper.rib_dims_mm, c.upper);
+    EXPECT_EQ(mu.lower.rib_dims_mm, c.lower);
   }
-  SectionCalcArgs a;
-  a.girder = 1;
-  a.section = 1;
-  stress_detail::box_section_ribs(a, 1, 2.5, mu);
-  const std::array<double, 4> designed{290, 23, 0, 0};
-  EXPECT_EQ(mu.upper.rib_dims_mm, designed);
-  EXPECT_EQ(mu.lower.rib_dims_mm, designed);
 }
 
 }  // namespace
