@@ -104,6 +104,41 @@ void widen_girder(std::int32_t g, double upper_m, double lower_m) {
     }
 }
 
+// The thicknesses and grades of a girder's plates before its first sizing. A girder sized
+// again after a widening starts every section from them: the plates sized for the narrower
+// flange would otherwise stay, so that a section sized before the widening came out otherwise
+// than its mirror sized after it (a symmetric bridge with unequal plates).
+class GirderPlates {
+ public:
+  explicit GirderPlates(std::int32_t g) : g_(g) {
+    visit([this](double& t) { thickness_.push_back(t); }, [this](FixedText<20>& x) { grade_.push_back(x); });
+  }
+  void restore() {
+    std::size_t i = 0, j = 0;
+    visit([&](double& t) { t = thickness_[i++]; }, [&](FixedText<20>& x) { x = grade_[j++]; });
+  }
+
+ private:
+  template <class T, class G>
+  void visit(T&& thickness, G&& grade) {
+    MainGirderModelArea& m = areas().main_girder_model_area;
+    for (std::int32_t s = 1; s <= section_count(g_); ++s) {
+      if (!inb(m.upper_flange_thickness, g_, s, 2) || !inb(m.lower_flange_thickness, g_, s, 2)) continue;
+      for (std::int32_t e = 1; e <= 2; ++e) {
+        thickness(m.upper_flange_thickness(g_, s, e));
+        thickness(m.lower_flange_thickness(g_, s, e));
+        for (std::int32_t w = 1; w <= web_count(g_); ++w)
+          if (inb(m.web_plate_thickness, g_, s, w, e)) thickness(m.web_plate_thickness(g_, s, w, e));
+      }
+      for (Array2<FixedText<20>>* x : {&m.upper_flange_material, &m.lower_flange_material, &m.web_material})
+        if (inb(*x, g_, s)) grade((*x)(g_, s));
+    }
+  }
+  std::int32_t g_;
+  std::vector<double> thickness_;
+  std::vector<FixedText<20>> grade_;
+};
+
 struct Pass {
   std::int32_t mode;
   RecalcDisplay& display;
@@ -119,6 +154,7 @@ struct Pass {
     SectionSizingStateArea& st = a.section_sizing_state_area;
     MainGirderModelArea& m = a.main_girder_model_area;
     const RunControlArea& rc = a.run_control_area;
+    GirderPlates first_plates(g);
     for (int repeat = 1;; ++repeat) {
       if (repeat > girder_repeat_limit) {
         const std::string name(get(a.girder_grid_area.main_girder_names, FixedText<20>{}, g).trimmed());
@@ -150,6 +186,7 @@ struct Pass {
       }
       const bool widened = st.flangeRuleCarryValues[0] > 0.0 || st.flangeRuleCarryValues[1] > 0.0;
       if (!(widened && !st.DesignFailedFlag && on(rc.same_in_a_girder_when_width_changed))) return {};
+      first_plates.restore();
       widen_girder(g, st.flangeRuleCarryValues[0], st.flangeRuleCarryValues[1]);
     }
   }

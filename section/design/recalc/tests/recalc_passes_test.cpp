@@ -1,6 +1,8 @@
 // The passes of the recalculation with the sizing and the post-design steps replaced by
 // recorders: order of the sections, non-convergence messages, widened flanges, the second
 // pass of grouped girders and the check listing of each pass.
+#include <algorithm>
+
 #include "recalc_fixture.hpp"
 
 namespace kavo::section {
@@ -94,6 +96,73 @@ TEST_F(RecalcTest, AWidenedFlangeGoesToTheWholeGirderWhichIsSizedAgain) {
       EXPECT_EQ(rec.sized, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
       EXPECT_DOUBLE_EQ(m.upper_flange_width(1, 2, 1), 0.4);
     }
+  }
+}
+
+// A girder sized again after a widening starts every section from the plates it had before its
+// first sizing, so that a section sized before the widening ends as one sized after it: the
+// plates equal those of a run whose input had the wider flange from the start. The stand-in
+// sizing only ever thickens, by the need of the width in hand (area 0.01 m2), and takes the
+// stronger grade and a thicker web for a narrow flange; SEC2 widens the upper flange to 0.5 m.
+TEST_F(RecalcTest, AGirderSizedAgainAfterAWideningStartsFromItsInputPlates) {
+  struct Plates {
+    double tu[2], tl, tw;
+    std::string grade;
+    bool operator==(const Plates&) const = default;
+  };
+  auto run = [this](double input_width) {
+    build_model();
+    auto& a = areas();
+    auto& m = a.main_girder_model_area;
+    a.run_control_area.same_in_a_girder_when_width_changed = -1;
+    m.section_count(1) = 3;
+    for (int s = 1; s <= 3; ++s) {
+      m.section_names(1, s) = "SEC" + std::to_string(s);
+      m.upper_flange_material(1, s) = m.lower_flange_material(1, s) = m.web_material(1, s) = "SM400";
+      for (int e = 1; e <= 2; ++e) {
+        m.upper_flange_width(1, s, e) = input_width, m.lower_flange_width(1, s, e) = 0.4;
+        m.upper_flange_thickness(1, s, e) = m.lower_flange_thickness(1, s, e) = 0.016;
+        m.web_plate_thickness(1, s, 1, e) = 0.009;
+      }
+    }
+    Recorder rec;
+    rec.on_size = [](int g, int s, int) {
+      auto& mm = areas().main_girder_model_area;
+      const double b = mm.upper_flange_width(g, s, 1);
+      for (int e = 1; e <= 2; ++e) {
+        double& t = mm.upper_flange_thickness(g, s, e);
+        t = std::max(t, 0.01 / b);
+        double& w = mm.web_plate_thickness(g, s, 1, e);
+        w = std::max(w, b < 0.45 ? 0.012 : 0.011);
+      }
+      mm.lower_flange_thickness(g, s, 2) += 0.001;
+      if (b < 0.45) mm.upper_flange_material(g, s) = "SM490Y";
+      if (s == 2 && b < 0.5) areas().section_sizing_state_area.flangeRuleCarryValues[0] = 0.5;
+    };
+    RecalcDisplay display;
+    EXPECT_TRUE(result_recalculate(0, display, rec.services()).ok());
+    std::vector<Plates> out;
+    for (int s = 1; s <= 3; ++s)
+      out.push_back({{m.upper_flange_thickness(1, s, 1), m.upper_flange_thickness(1, s, 2)},
+                     m.lower_flange_thickness(1, s, 2),
+                     m.web_plate_thickness(1, s, 1, 2),
+                     m.upper_flange_material(1, s).trimmed_str()});
+    return std::make_pair(out, rec.sized);
+  };
+  const auto [widened, widened_order] = run(0.4);
+  const auto [wide, wide_order] = run(0.5);
+  ASSERT_EQ(widened_order, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 1}, {1, 2}, {1, 3}}));
+  ASSERT_EQ(wide_order, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+  for (std::size_t s = 0; s < 3; ++s) {
+    const Plates& p = widened[s];
+    EXPECT_TRUE(p == wide[s]) << "SEC" << s + 1;
+    // 0.01 m2 over 0.5 m, not the 0.025 m of the first round at 0.4 m; the lower flange sized
+    // once from its input, the web and the grade of the wide flange.
+    EXPECT_NEAR(p.tu[0], 0.02, 1e-12) << "SEC" << s + 1;
+    EXPECT_NEAR(p.tu[1], 0.02, 1e-12) << "SEC" << s + 1;
+    EXPECT_NEAR(p.tl, 0.017, 1e-12) << "SEC" << s + 1;
+    EXPECT_NEAR(p.tw, 0.011, 1e-12) << "SEC" << s + 1;
+    EXPECT_EQ(p.grade, "SM400") << "SEC" << s + 1;
   }
 }
 
