@@ -683,3 +683,52 @@ TEST(CompositeBridge, ListedStressesOfTheOuterGirderByHand) {
   }
 }
 #endif
+
+#ifdef SECTION_PROGRAM
+// The example is symmetric about the pier P1 (two spans of 40 m, the same loads, slab and input
+// plates in both spans), so SEC k and SEC 8 - k of a girder must list the same plates and
+// grades, and their governing flange stresses may differ only by the nodes and sub-panels not
+// lying mirrored. A section sized before a flange was widened for the whole girder once kept
+// the thicker plates of the narrower flange (SEC1 30 mm heavier than SEC7).
+TEST(CompositeBridge, MirroredSectionsOfTheSymmetricBridgeListTheSamePlates) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "COMPOSITE.ZOZ";
+  {
+    std::ofstream out(data, std::ios::binary);
+    out << read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
+  }
+  const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
+                              "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
+                              "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" + data.string() +
+                              "' RUN >/dev/null 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  ASSERT_EQ(WEXITSTATUS(raw), 5);  // stops after the section design
+  const std::string listing =
+      read_file(dir.path() / std::filesystem::u8path("COMPOSITE_計算結果") / "COMPOSITE.CHK");
+
+  // Words of each listed section by (girder, section number).
+  std::map<std::pair<std::string, int>, std::vector<std::string>> rows;
+  std::istringstream in(listing);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> t;
+    for (std::string w; words >> w;) t.push_back(w);
+    if (t.size() != 22 || t[2] != "U" || t[14] != "SU" || t[1].rfind("SEC", 0) != 0) continue;
+    rows[{t[0], std::stoi(t[1].substr(3))}] = t;
+  }
+  ASSERT_EQ(rows.size(), 28u) << kavo::cp932_to_utf8(listing);
+  for (const std::string g : {"G1", "G2", "G3", "G4"})
+    for (int k = 1; k <= 3; ++k) {
+      const auto& a = rows.at({g, k});
+      const auto& b = rows.at({g, 8 - k});
+      const std::string where = g + " SEC" + std::to_string(k) + " / SEC" + std::to_string(8 - k);
+      // Upper flange, lower flange and web: width, thickness and grade.
+      for (std::size_t i = 3; i <= 13; ++i) {
+        if (i == 6 || i == 10) continue;  // the plate letters L and W
+        EXPECT_EQ(a[i], b[i]) << where << " word " << i;
+      }
+      for (std::size_t i : {15u, 17u, 19u, 21u}) EXPECT_NEAR(std::stod(a[i]), std::stod(b[i]), 0.5) << where << " word " << i;
+    }
+}
+#endif
