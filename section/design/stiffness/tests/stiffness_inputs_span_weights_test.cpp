@@ -120,6 +120,16 @@ TEST(SpanSteelWeights, UniformPlatesGiveTheirAreaTimesTheFactor) {
   EXPECT_NEAR(b.m.bridge_mean_approx_steel_weight, 6.6805, 1e-4);
 }
 
+TEST(SpanSteelWeights, ASingleSpanGirderCarriesAllItsPlates) {
+  Bridge b;
+  b.spans(1, {1, 5});
+  b.section(1, 1, 0, 15);
+  b.section(1, 2, 15, 40);
+  grid_span_steel_weights();
+  EXPECT_DOUBLE_EQ(b.m.span_length(1, 1), 40.0);
+  EXPECT_NEAR(b.m.span_approx_steel_weight(1, 1), 6.6805, 1e-4);
+}
+
 TEST(SpanSteelWeights, SectionsAreSplitAtTheSpanBoundary) {
   Bridge b;
   b.section(1, 1, 0, 15, 1.0);

@@ -138,6 +138,8 @@ TEST(ReVizaStiffnessRows, GirderFieldOfOldRows) {
                {"MEMBER      301  401  0.052823", true, 0},                  // fields past the end read 0
                {"MEMBER      301-4011  0.052823  0.000050    2", true, 2},   // a sign opens the next field
                {"MEMBER      301  4A1  0.052823  0.000050    1", false, 0},  // letters in a number
+               {"", false, 0},
+               {"      ", false, 0},                                      // blanks alone: no row
                {"MEMBER      301  401  0.0x2823  0.000050    1", false, 0}};
   for (const auto& c : cases) {
     std::int32_t g = -99;
