@@ -303,6 +303,8 @@ TEST_F(CheckSummaryTest, NoListingWithoutTheSwitchOrAnOpenUnit) {
   // Only the upper flange was decided there: the lower flange has no case of its own.
   EXPECT_EQ(t.RowUpperCode[1], 1);
   EXPECT_EQ(t.RowLowerCode[1], 998);
+  EXPECT_EQ(t.PositionRef[1][1], 1);
+  EXPECT_EQ(t.PositionItems[1][1], "UFLG応力,"_sj);
   // Unit open, switch bit 0 off: nothing written.
   const std::string sec_path = path_text(folder_ / "RUN.SEC");
   ASSERT_EQ(runtime_->units().open(1002, sec_path, OpenMode::write), IoStatus::ok);
@@ -333,6 +335,8 @@ TEST_F(CheckSummaryTest, BendingExtremeRowOfTheMinimumCaseAndItsResistingMoment)
   F(1, 1, 8, 5) = -1500.0;  // maximum case at the minimum point
   F(1, 1, 2, 3) = -100.0;
   F(1, 1, 8, 3) = -900.0;
+  F(1, 1, 2, 4) = -11.0;  // Mx of the row's own case
+  F(1, 1, 8, 4) = -22.0;
   for (int f = 1; f <= 2; ++f) {
     r.FlangeGoverningPlaceTable(1, 1, f) = -3;
     r.FlangeGoverningSetTable(1, 1, f) = 2;
@@ -355,6 +359,8 @@ TEST_F(CheckSummaryTest, BendingExtremeRowOfTheMinimumCaseAndItsResistingMoment)
   EXPECT_DOUBLE_EQ(t.RowMy[1][2], -7969.0);
   EXPECT_DOUBLE_EQ(t.RowSz[1][1], 900.0) << "the larger shear first";
   EXPECT_DOUBLE_EQ(t.RowSz[1][2], 100.0);
+  EXPECT_DOUBLE_EQ(t.RowMx[1][2], 11.0);  // the minimum case in its own column
+  EXPECT_DOUBLE_EQ(t.RowMx[1][1], 22.0);
   EXPECT_DOUBLE_EQ(t.RowUpperStress[1], 192.41);
   EXPECT_DOUBLE_EQ(t.RowUpperAllowable[1], 200.0);
   EXPECT_DOUBLE_EQ(t.RowWebShear[1], 20.0);
@@ -384,6 +390,12 @@ TEST_F(CheckSummaryTest, PanelPointRowsReadTheGirderPointTables) {
   m.section_force(1, 1, 1, 9) = -390.0;
   m.section_force(1, 2, 2, 3) = -350.0;
   m.section_force(1, 1, 2, 9) = 360.0;
+  // Dead loads before (column 3) and after (column 4) composite action, shown for a curved girder.
+  m.curved_girder_flag(1) = 1;
+  coeffs(1, 2, 3, 1, 1) = -700.0;
+  m.section_force(1, 1, 3, 11) = -690.0;
+  coeffs(1, 2, 4, 1, 1) = -800.0;
+  m.section_force(1, 1, 4, 11) = -790.0;
   r.NodeSteelStressTable.resize(1, 3, 6, 4);
   r.NodeCaseAllowableTable.resize(1, 3, 2, 4);
   r.NodeShearStressTable.resize(1, 3, 2, 4);
@@ -425,6 +437,8 @@ TEST_F(CheckSummaryTest, PanelPointRowsReadTheGirderPointTables) {
     EXPECT_DOUBLE_EQ(t.RowWebShear[n], -35.0);
     EXPECT_DOUBLE_EQ(t.RowWebShearAllowable[n], 120.0);
     EXPECT_DOUBLE_EQ(t.RowStiffenerRatio[n], 0.77);
+    EXPECT_DOUBLE_EQ(t.RowDeadMomentBefore[n], 700.0);
+    EXPECT_DOUBLE_EQ(t.RowDeadMomentAfter[n], 800.0);
   }
 }
 
@@ -462,7 +476,10 @@ TEST_F(CheckSummaryTest, WebLineShowsTheRequirementOfTheFirstWeb) {
 // run keeps its dead loads before and after composite action in records 3 and 4.
 TEST_F(CheckSummaryTest, DeadLoadsOfABendingExtremeRowComeFromItsPointsRecords) {
   auto& F = r.CheckPointForceTable;
-  for (int record = 1; record <= 8; ++record) F(1, 1, record, 5) = -100.0 * record;
+  for (int record = 1; record <= 8; ++record) {
+    F(1, 1, record, 5) = -100.0 * record;
+    F(1, 1, record, 3) = -10.0 * record;
+  }
   r.FlangeGoverningPlaceTable(1, 1, 1) = -3;
   r.FlangeGoverningSetTable(1, 1, 1) = 1;
   r.FlangeGoverningPlaceTable(1, 1, 2) = -3;
@@ -471,12 +488,16 @@ TEST_F(CheckSummaryTest, DeadLoadsOfABendingExtremeRowComeFromItsPointsRecords) 
   ASSERT_EQ(run(1), 0);
   ASSERT_EQ(t.CheckRowCount, 2);
   const double before[2] = {300.0, 500.0}, after[2] = {400.0, 600.0};
+  // Ordered by case: the maximum case's own point (1) or the minimum point's maximum case (8).
+  const double my1[2] = {100.0, 800.0}, my2[2] = {700.0, 200.0};
   for (int n = 1; n <= 2; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(t.RowSlot[n], 3);
     EXPECT_EQ(t.RowCase[n], n);
     EXPECT_DOUBLE_EQ(t.RowDeadMomentBefore[n], before[n - 1]);
     EXPECT_DOUBLE_EQ(t.RowDeadMomentAfter[n], after[n - 1]);
+    EXPECT_DOUBLE_EQ(t.RowMy[n][1], my1[n - 1]);
+    EXPECT_DOUBLE_EQ(t.RowMy[n][2], my2[n - 1]);
   }
 
   auto& d = a.design_driver_area;
@@ -495,6 +516,8 @@ TEST_F(CheckSummaryTest, DeadLoadsOfABendingExtremeRowComeFromItsPointsRecords) 
   EXPECT_EQ(t.RowSlot[1], 3);
   EXPECT_DOUBLE_EQ(t.RowMy[1][3], 300.0);
   EXPECT_DOUBLE_EQ(t.RowMy[1][4], 400.0);
+  EXPECT_DOUBLE_EQ(t.RowSz[1][1], 10.0);  // the two cases in their own columns
+  EXPECT_DOUBLE_EQ(t.RowSz[1][2], 20.0);
   EXPECT_DOUBLE_EQ(t.RowDeadMomentBefore[1], 300.0);
   EXPECT_DOUBLE_EQ(t.RowDeadMomentAfter[1], 400.0);
 }
