@@ -184,6 +184,12 @@ bool column_number(std::string_view line, std::size_t from, std::size_t width, d
   return end == f.c_str() + f.size();
 }
 
+// A whole number within the 32-bit range; the range test comes first because converting a
+// value beyond it (a field such as 1E30) is undefined.
+bool whole(double v) {
+  return v >= -2147483648.0 && v <= 2147483647.0 && v == static_cast<double>(static_cast<std::int32_t>(v));
+}
+
 // GIRDER rows of the RE-VIZA file: first and last cross line, weight, girder.
 void read_reviza_girders(const std::string& path, Array2<double>& t) {
   std::vector<std::string> lines;
@@ -194,8 +200,7 @@ void read_reviza_girders(const std::string& path, Array2<double>& t) {
     if (!starts(l, "GIRDER")) continue;
     double c1 = 0, c2 = 0, w = 0, g = 0;
     if (!column_number(l, 10, 5, c1) || !column_number(l, 15, 5, c2) || !column_number(l, 20, 10, w) ||
-        !column_number(l, 30, 5, g) || c1 != static_cast<std::int32_t>(c1) || c2 != static_cast<std::int32_t>(c2) ||
-        g != static_cast<std::int32_t>(g))
+        !column_number(l, 30, 5, g) || !whole(c1) || !whole(c2) || !whole(g))
       break;
     if (g < 1 || g > grid.main_girder_count || c1 < 1 || c1 > c2 || c2 > grid.cross_line_count) continue;
     for (auto k = static_cast<std::int32_t>(c1); k <= static_cast<std::int32_t>(c2); ++k)

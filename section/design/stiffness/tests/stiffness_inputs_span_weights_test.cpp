@@ -329,7 +329,9 @@ TEST(SpanSteelWeights, ReVizaGirderRows) {
 // the rows after it are not taken, whichever of the three numbers carries the fraction.
 TEST(SpanSteelWeights, ReVizaGirderRowWithAFractionEndsTheReading) {
   const char* bad_rows[] = {"GIRDER      1.5    4  9.000000    2\n", "GIRDER        1  4.5  9.000000    2\n",
-                            "GIRDER        1    4  9.000000  2.5\n"};
+                            "GIRDER        1    4  9.000000  2.5\n",
+                            // Beyond the 32-bit range: refused, not converted.
+                            "GIRDER     1E30    4  9.000000    2\n", "GIRDER        1    4  9.000000-1E30\n"};
   for (const char* bad : bad_rows) {
     Bridge b;
     areas().run_control_area.analysis_mode = 1;
