@@ -261,7 +261,8 @@ TEST_F(StiffenedFlangeTest, PositionAmongTheSubPanelsOfAWebLine) {
   m.splice_station(1, 1, 1) = m.splice_station(1, 1, 2) = 14.5;
   // Panel 1 sub-panels 2, 3, 3, 2 m; panel 2: 3, 3, 4 m.
   for (const Case& c : {Case{1, 3.0, 2.0, 1.0, 1}, Case{1, 2.0, 0.0, 2.0, 1}, Case{1, 9.5, 0.5, 1.5, 1},
-                        Case{1, 0.0, 2.0, 0.0, 1}, Case{1, 12.0, 0.0, 10.0, 1}, Case{-1, 99.0, 1.5, 1.5, 2}})
+                        Case{1, 0.0, 2.0, 0.0, 1}, Case{1, 12.0, 0.0, 10.0, 1}, Case{-1, 99.0, 1.5, 1.5, 2},
+                        Case{2, 8.0, 2.0, 2.0, 2}, Case{2, 11.0, 0.0, 10.0, 2}})
     for (std::int32_t w = 1; w <= 2; ++w) {
       std::int32_t g = 1, p = c.p, f = 1, ww = w;
       double t = c.t, to_end = -1, from_start = -1;
@@ -410,6 +411,116 @@ TEST_F(StiffenedFlangeTest, TransverseRibHeightLoopStopsAfterAThousandSteps) {
     EXPECT_EQ(wa(178).real(1, 1, 3, 1), c.thickness);
     EXPECT_EQ(wa(bt::long_rib_size).real(1, 1, 1, 1), 200);
   }
+}
+
+// Compression flag of the sub-panel at s past point p on flange f, with the lower flange's end
+// zone; moment case 1 of each panel is a constant set by the caller.
+class SubPanelCompressionTest : public StiffenedFlangeTest {
+ protected:
+  Array5<double>& coeffs = areas().girder_line_spline_area.girder_moment_coeffs;
+  void SetUp() override {
+    StiffenedFlangeTest::SetUp();
+    coeffs.resize(1, 3, 4, 2, 4);
+    m.section_force.resize(1, 3, 2, 12);
+  }
+  std::int32_t compressed(std::int32_t p, double s, std::int32_t f, double zone) {
+    areas().run_control_area.no_compression_at_lflg_end_girder = zone;
+    std::int32_t ff = f, g = 1, pp = p, flag = 9, a = 0, b = 0, c = 0, d = 0;
+    SubPanel rec{};
+    girder_subpanel_stiffener_values(ff, g, pp, s, rec, flag, a, b, c, d);
+    return flag;
+  }
+};
+
+// A moment counts only beyond 1 kN m: exactly 1 is none, 1.05 compresses the flange its sign
+// points to (0..6 m of panel 2, the moment the same at both ends).
+TEST_F(SubPanelCompressionTest, MomentsCountBeyondOneKilonewtonMetre) {
+  struct Case {
+    std::int32_t f;
+    double moment;
+    std::int32_t flag;
+  };
+  for (const Case& c : {Case{1, -1.0, 0}, Case{1, -1.05, -1}, Case{1, 1.05, 0}, Case{2, 1.0, 0},
+                        Case{2, 1.05, -1}, Case{2, -1.05, 0}}) {
+    coeffs(1, 2, 1, 1, 1) = c.moment;
+    EXPECT_EQ(compressed(2, 1.0, c.f, -1.0), c.flag) << c.f << " " << c.moment;
+  }
+}
+
+// The end zone of 5 m is judged at the sub-panel's farther rib: 2..8 m of panel 1 lies at 8 m,
+// clear of the girder's start; 20..30 m (panel 3) at 30 m, within the zone at its end.
+TEST_F(SubPanelCompressionTest, LowerFlangeEndZoneTakesTheFartherRib) {
+  coeffs(1, 1, 1, 1, 1) = 30.0;
+  coeffs(1, 3, 1, 1, 1) = 30.0;
+  EXPECT_EQ(compressed(1, 3.0, 2, 5.0), -1);
+  EXPECT_EQ(compressed(1, 1.0, 2, 5.0), 0);  // 0..2 m: within
+  EXPECT_EQ(compressed(3, 4.0, 2, 5.0), 0);
+  EXPECT_EQ(compressed(3, 4.0, 2, -1.0), -1);
+  EXPECT_EQ(compressed(3, 4.0, 1, 5.0), 0);  // positive moments leave the upper flange alone
+}
+
+// Within 1e-6 m of a rib or a point the position lies on it and the longer neighbour governs.
+// Panel 3 gets a real rib at 1 m, so the 4 m behind point 3 (6..10 m of panel 2) outgrow the
+// 1 m after it.
+TEST_F(StiffenedFlangeTest, PositionsWithinAMicrometreLieOnTheRibOrPoint) {
+  panel(3, {{1.0, 300.0}});
+  struct Case {
+    std::int32_t p;
+    double s, length;
+    std::int32_t start_point, start_rib, end_point, end_rib;
+  };
+  const Case cases[] = {
+      {1, 2.0 - 5e-7, 6.0, 1, 1, 1, 3},  // on the real rib at 2 m
+      {1, 2.0 - 5e-6, 2.0, 1, 0, 1, 1},  // before it
+      {3, 5e-7, 4.0, 2, 2, 3, 0},        // on point 3: the sub-panel behind it
+      {3, -5e-7, 4.0, 2, 2, 3, 0},
+      {3, 5e-6, 1.0, 3, 0, 3, 1},        // past it
+  };
+  for (const Case& c : cases) {
+    std::int32_t f = 1, g = 1, p = c.p, flag = 9, start_rib = -1, end_rib = -1, start_point = -1, end_point = -1;
+    double s = c.s;
+    SubPanel rec{};
+    girder_subpanel_stiffener_values(f, g, p, s, rec, flag, start_rib, end_rib, start_point, end_point);
+    const std::string where = std::to_string(c.p) + " + " + std::to_string(c.s);
+    for (double v : rec) EXPECT_NEAR(v, c.length, 1e-9) << where;
+    EXPECT_EQ(start_point, c.start_point) << where;
+    EXPECT_EQ(start_rib, c.start_rib) << where;
+    EXPECT_EQ(end_point, c.end_point) << where;
+    EXPECT_EQ(end_rib, c.end_rib) << where;
+  }
+}
+
+// On a real rib of a curved girder: with all three lengths in force the larger web-line length
+// decides, otherwise the girder-line length. One real rib at 4.9 m of panel 1; before it
+// 4.6 / 5.3 / 4.9 m (web line 1, web line 2, girder line), after it 5.0 / 5.2 / 5.1 m.
+TEST_F(StiffenedFlangeTest, LargestWebLineLengthGovernsWhenAllThreeLengthsCount) {
+  panel(1, {{4.9, 300.0}});
+  auto& pos = wa(bt::cross_rib_position);
+  for (std::int32_t f = 1; f <= 2; ++f) {
+    pos.real(1, 1, 1, f, 1) = 4.6;
+    pos.real(1, 1, 1, f, 2) = 5.3;
+    pos.real(1, 1, 2, f, 1) = 5.0;
+    pos.real(1, 1, 2, f, 2) = 5.2;
+  }
+  struct Case {
+    std::int32_t option;
+    SubPanel length;
+    std::int32_t start_rib, end_rib;
+  };
+  for (const Case& c : {Case{1, {4.6, 5.3, 4.9}, 0, 1}, Case{-1, {5.0, 5.2, 5.1}, 1, 2}})
+    for (std::int32_t f = 1; f <= 2; ++f) {
+      areas().run_control_area.a_max_instead_of_a_in_center = c.option;
+      std::int32_t ff = f, g = 1, p = 1, flag = 9, start_rib = -1, end_rib = -1, start_point = -1, end_point = -1;
+      double s = 4.9;
+      SubPanel rec{};
+      girder_subpanel_stiffener_values(ff, g, p, s, rec, flag, start_rib, end_rib, start_point, end_point);
+      const std::string where = "option " + std::to_string(c.option) + " flange " + std::to_string(f);
+      for (std::size_t i = 0; i < rec.size(); ++i) EXPECT_NEAR(rec[i], c.length[i], 1e-12) << where << " " << i;
+      EXPECT_EQ(start_point, 1) << where;
+      EXPECT_EQ(end_point, 1) << where;
+      EXPECT_EQ(start_rib, c.start_rib) << where;
+      EXPECT_EQ(end_rib, c.end_rib) << where;
+    }
 }
 
 }  // namespace
