@@ -20,6 +20,7 @@
 
 #include "kavo/cp932.hpp"
 #include "kavo/listio.hpp"
+#include "kavo/materials/allowables.hpp"
 #include "sample_bridge.hpp"
 
 namespace sb = kavo::sample_bridge;
@@ -732,3 +733,54 @@ TEST(CompositeBridge, MirroredSectionsOfTheSymmetricBridgeListTheSamePlates) {
     }
 }
 #endif
+
+// With twice the shrinkage and no temperature difference the slab effects over the pier are the
+// creep and shrinkage secondary moments alone (no primary force there: no shrinkage near the
+// pier, no creep under a hogging dead load). The pier section must carry that moment on the
+// cracked section within 1.15 times its allowables: the upper flange in tension, the lower one
+// in compression against its lateral and local buckling allowable.
+TEST(CompositeBridge, PierSectionCarriesTheCreepAndShrinkageMoment) {
+  sb::CompositeLayout c = layout();
+  c.shrink_eps = 0.0004;
+  c.temperature_c = 0;
+  const sb::CompositeDesign cd = sb::design_composite_bridge(c);
+  const sb::BridgeDesign& d = cd.design;
+  ASSERT_EQ(d.stations_m[8], 40.0);
+  for (std::size_t g = 0; g < d.girders.size(); ++g) {
+    const std::string where = sb::girder_name(int(g));
+    const sb::CompositeGirder& cg = cd.girders[g];
+    EXPECT_EQ(cg.secondary_knm[2], 0.0) << where;
+    const double extra = cg.secondary_knm[0] + cg.secondary_knm[1];
+    ASSERT_LT(extra, -3000.0) << where;  // a hogging moment that matters next to the loads
+    std::size_t s = 0;
+    for (double xs : d.splice_stations_m)
+      if (xs < 40.0) ++s;
+    const sb::SectionPlates& p = d.girders[g].sections[s];
+    const double bsup = *std::min_element(cg.effective_support_mm.begin(), cg.effective_support_mm.end());
+    const Hand st = hand_section(p, 2200, 0, 0, 0), cr = hand_section(p, 2200, 0, 0, 387.1 * bsup / 100);
+    const double top = p.lower_thickness + 2200 + p.upper_thickness;
+    const sb::ElementForces& f = d.girders[g].forces[7];  // its end is the pier
+    const double pre = f.moment[1][2], rest = f.moment[1][1] - pre;
+    ASSERT_LT(pre, 0.0) << where;
+    ASSERT_LT(rest, 0.0) << where;
+    auto at = [&](double m_after, double z) { return (-pre * (z - st.z) / st.i - m_after * (z - cr.z) / cr.i) * 1e6; };
+    double sa_u = 0, sa_l = 0;
+    kavo::materials::mat_allowable_bending_stress(p.upper_grade, p.upper_thickness, sa_u);
+    kavo::materials::mat_allowable_bending_stress(p.lower_grade, p.lower_thickness, sa_l);
+    double local = sa_l, lo = 0, hi = 0;
+    kavo::materials::mat_allowable_outstanding_plate(p.lower_grade, p.lower_thickness, local,
+                                                     (p.lower_width - p.web_thickness) / 2.0, lo, hi);
+    local = std::min(local, sa_l);
+    double lateral = local;
+    kavo::materials::mat_allowable_bending_compression(p.lower_grade, p.lower_thickness, lateral,
+                                                       2200.0 * p.web_thickness, double(p.lower_width) * p.lower_thickness,
+                                                       p.lower_width, 5000);
+    lateral = std::min(lateral, local);
+    ASSERT_GT(sa_u, 0.0);
+    ASSERT_GT(lateral, 0.0);
+    EXPECT_LE(at(rest, top), sa_u + 1e-6) << where;
+    EXPECT_LE(-at(rest, 0), lateral + 1e-6) << where;
+    EXPECT_LE(at(rest + extra, top), 1.15 * sa_u + 1e-6) << where;
+    EXPECT_LE(-at(rest + extra, 0), 1.15 * lateral + 1e-6) << where;
+  }
+}
