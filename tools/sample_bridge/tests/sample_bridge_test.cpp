@@ -3,7 +3,13 @@
 // load and the plates satisfy the allowable stresses they were sized for.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -337,3 +343,46 @@ TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
   EXPECT_NE(file.find("SEC" + std::to_string(nsec) + " "), std::string::npos);
   EXPECT_EQ(file.find("SEC" + std::to_string(nsec + 1) + " "), std::string::npos);
 }
+
+#ifdef SAMPLE_BRIDGE_PROGRAM
+// The --composite run writes the composite example and prints one line of secondary pier moments
+// per girder, the numbers of the design, and no more.
+TEST(SampleBridge, CompositeRunPrintsTheSecondaryMomentsOfEachGirder) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kavo_sample_bridge_run_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path out = dir / "stdout.txt";
+  const std::string command =
+      "'" SAMPLE_BRIDGE_PROGRAM "' --composite '" + dir.string() + "' >'" + out.string() + "' 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  std::string printed;
+  {
+    std::ifstream in(out, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    printed = s.str();
+  }
+  const bool written = std::filesystem::exists(dir / "two_span_composite" / "TWO_SPAN_COMPOSITE.ZOZ");
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  EXPECT_TRUE(written);
+
+  const sb::CompositeDesign d = sb::design_composite_bridge(sb::two_span_composite_layout());
+  ASSERT_EQ(d.girders.size(), 4u);
+  std::string expected;
+  for (std::size_t g = 0; g < d.girders.size(); ++g) {
+    char line[200];
+    std::snprintf(line, sizeof line, "  %s secondary pier moments: creep %.1f shrinkage %.1f temperature %.1f kN m\n",
+                  sb::girder_name(static_cast<int>(g)).c_str(), d.girders[g].secondary_knm[0],
+                  d.girders[g].secondary_knm[1], d.girders[g].secondary_knm[2]);
+    expected += line;
+  }
+  std::string lines;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("secondary pier moments") != std::string::npos) lines += line + "\n";
+  EXPECT_EQ(lines, expected);
+}
+#endif
