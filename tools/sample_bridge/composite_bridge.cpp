@@ -26,7 +26,6 @@ constexpr const char* kSm400 = "SM400";
 constexpr const char* kSm490y = "SM490Y";
 constexpr double kD22AreaMm2 = 387.1;  // nominal section of a D22 bar (JIS G 3112)
 
-double deck_width(const BridgeLayout& s) { return s.roadway_m + 2 * s.barrier_width_m; }
 double overhang_m(const BridgeLayout& s) { return (deck_width(s) - (s.girder_count - 1) * s.girder_spacing_m) / 2; }
 
 // Effective width of one side of the web (highway bridge design code, composite girders):
@@ -37,31 +36,6 @@ double side_width(double b, double l, bool at_support) {
   if (r > 0.3) return 0.15 * l;
   if (at_support) return r <= 0.02 ? b : b * (1.06 - 3.2 * r + 4.5 * r * r);
   return r <= 0.05 ? b : b * (1.1 - 2 * r);
-}
-
-double basic_allowable(const std::string& grade, int t) {
-  double s = 0;
-  m::mat_allowable_bending_stress(grade, t, s);
-  return s;
-}
-
-double shear_allowable(const std::string& grade, int t) {
-  double s = 0;
-  m::mat_allowable_shear(grade, t, s);
-  return s;
-}
-
-int web_minimum(const BridgeLayout& layout, const std::string& grade) {
-  int t = 9;
-  double sigma = 0, limit = 0;
-  m::mat_web_depth_ratio_limit(0, t, grade, layout.web_depth_mm / 1000, 0, sigma, layout.hstiff_rows, limit);
-  return std::max(t, 9);
-}
-
-int flange_minimum(int width, int tw, const std::string& grade) {
-  double limit = 16;
-  m::mat_outstanding_plate_ratio_limit(grade, limit);
-  return std::max(10, static_cast<int>(std::ceil((width - tw) / 2.0 / limit - 1e-9)));
 }
 
 // One point of a girder that a section has to resist: the total extremes, the part of each that
@@ -237,13 +211,6 @@ bool thicken(const GirderContext& g, const std::vector<DesignPoint>& points, boo
   return false;
 }
 
-std::vector<double> stations(const BridgeLayout& s) {
-  std::vector<double> x{0.0};
-  for (double span : s.spans_m)
-    for (long i = std::lround(span / s.panel_m); i > 0; --i) x.push_back(x.back() + s.panel_m);
-  return x;
-}
-
 }  // namespace
 
 CompositeSection composite_section(const CompositeLayout& c, const SectionPlates& p, double effective_width_mm,
@@ -329,10 +296,7 @@ CompositeDesign design_composite_bridge(const CompositeLayout& c) {
   d.cross_line_names = cross_line_names(layout);
   const int pier = static_cast<int>(std::lround(layout.spans_m[0] / layout.panel_m));
   d.support_lines = {0, pier, static_cast<int>(d.stations_m.size()) - 1};
-  for (const SplicePoint& p : layout.splices) {
-    const double a = layout.panel_m / (layout.vstiff_per_panel + 1);
-    d.splice_stations_m.push_back(p.cross_line * layout.panel_m + (p.stiffener + 0.5) * a);
-  }
+  for (const SplicePoint& p : layout.splices) d.splice_stations_m.push_back(splice_station(layout, p));
   const int nm = static_cast<int>(d.stations_m.size()) - 1;
   const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
   const double length = d.stations_m.back();
@@ -354,7 +318,7 @@ CompositeDesign design_composite_bridge(const CompositeLayout& c) {
     d.girders[g].loads = girder_loads(layout, g);
     d.girders[g].sections.assign(nsec, SectionPlates{380, 16, 480, 25, 10, kSm400, kSm400, kSm400});
   }
-  const int wmin = std::max(200, static_cast<int>(std::ceil(h / 6 / 20.0)) * 20);
+  const int wmin = least_flange_width(layout);
 
   for (d.iterations = 1; d.iterations <= 12; ++d.iterations) {
     bool changed = false;
@@ -488,39 +452,24 @@ CompositeDesign design_composite_bridge(const CompositeLayout& c) {
         gd.sections = plates;
         continue;
       }
-      double best = 1e300;
-      std::vector<SectionPlates> best_plates;
-      int best_u = 0, best_l = 0;
-      auto try_pair = [&](int bu, int bl) {
-        if (bu < wmin || bl < wmin || bu > 600 || bl > 600) return;
-        GirderContext trial = ctx;
-        trial.width_span_mm = effective_width_mm(c, g, bu, l_span, false);
-        trial.width_support_mm = effective_width_mm(c, g, bu, l_support, true);
-        std::vector<SectionPlates> plates(nsec);
-        double volume = 0;
-        for (int s = 0; s < nsec; ++s) {
-          SectionPlates p{bu, 0, bl, 0, web_minimum(layout, kSm400), kSm400, kSm400, kSm400};
-          p.upper_thickness = flange_minimum(bu, p.web_thickness, kSm400);
-          p.lower_thickness = flange_minimum(bl, p.web_thickness, kSm400);
-          if (!thicken(trial, points[s], true, p)) return;
-          plates[s] = p;
-          const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
-          const double x1 = s == nsec - 1 ? length : d.splice_stations_m[s];
-          volume += composite_section(c, p, 0, 0, 0).area * (x1 - x0);
-        }
-        if (volume < best - 1e-6) {
-          best = volume;
-          best_plates = plates;
-          best_u = bu;
-          best_l = bl;
-        }
-      };
-      for (int bu = wmin; bu <= 600; bu += 40)
-        for (int bl = wmin; bl <= 600; bl += 40) try_pair(bu, bl);
-      const int cu = best_u, cl = best_l;
-      for (int du = -20; du <= 20; du += 20)
-        for (int dl = -20; dl <= 20; dl += 20)
-          if (du != 0 || dl != 0) try_pair(cu + du, cl + dl);
+      std::vector<SectionPlates> best_plates =
+          least_volume_plates(wmin, [&](int bu, int bl, std::vector<SectionPlates>& plates, double& volume) {
+            GirderContext trial = ctx;
+            trial.width_span_mm = effective_width_mm(c, g, bu, l_span, false);
+            trial.width_support_mm = effective_width_mm(c, g, bu, l_support, true);
+            plates.assign(nsec, SectionPlates{});
+            for (int s = 0; s < nsec; ++s) {
+              SectionPlates p{bu, 0, bl, 0, web_minimum(layout, kSm400), kSm400, kSm400, kSm400};
+              p.upper_thickness = flange_minimum(bu, p.web_thickness, kSm400);
+              p.lower_thickness = flange_minimum(bl, p.web_thickness, kSm400);
+              if (!thicken(trial, points[s], true, p)) return false;
+              plates[s] = p;
+              const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
+              const double x1 = s == nsec - 1 ? length : d.splice_stations_m[s];
+              volume += composite_section(c, p, 0, 0, 0).area * (x1 - x0);
+            }
+            return true;
+          });
       if (best_plates.empty()) throw std::runtime_error("no flange widths size girder " + girder_name(g));
       changed = true;
       gd.sections = best_plates;

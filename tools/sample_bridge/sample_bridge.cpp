@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "kavo/cp932.hpp"
 #include "kavo/edit_format.hpp"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr const char* kSm400 = "SM400";
 constexpr const char* kSm490y = "SM490Y";
+
+}  // namespace
 
 // ---- geometry --------------------------------------------------------------------------------
 
@@ -49,6 +53,8 @@ double splice_station(const BridgeLayout& s, const SplicePoint& p) {
   return p.cross_line * s.panel_m + (p.stiffener + 0.5) * a;
 }
 
+namespace {
+
 // ---- section properties (mm, N/mm2) ----------------------------------------------------------
 
 struct Props {
@@ -73,6 +79,8 @@ Props properties(double h, const SectionPlates& p) {
   return {a, i, top - yc, yc, p.lower_thickness + h - yc, yc - p.lower_thickness};
 }
 
+}  // namespace
+
 double basic_allowable(const std::string& grade, int t) {
   double s = 0;
   m::mat_allowable_bending_stress(grade, t, s);
@@ -84,6 +92,8 @@ double shear_allowable(const std::string& grade, int t) {
   m::mat_allowable_shear(grade, t, s);
   return s;
 }
+
+namespace {
 
 // Allowable compressive stress of a flange: the local buckling of its outstanding halves
 // and, for a flange not held by the deck, lateral buckling between the fixed points.
@@ -149,6 +159,8 @@ Check check_section(const BridgeLayout& layout, const SectionPlates& p, const En
   return c;
 }
 
+}  // namespace
+
 int web_minimum(const BridgeLayout& layout, const std::string& grade) {
   int t = 9;
   double sigma = 0, limit = 0;
@@ -163,6 +175,37 @@ int flange_minimum(int width, int tw, const std::string& grade) {
   m::mat_outstanding_plate_ratio_limit(grade, limit);
   return std::max(10, static_cast<int>(std::ceil((width - tw) / 2.0 / limit - 1e-9)));
 }
+
+int least_flange_width(const BridgeLayout& layout) {
+  return std::max(200, static_cast<int>(std::ceil(layout.web_depth_mm / 6 / 20.0)) * 20);
+}
+
+std::vector<SectionPlates> least_volume_plates(int least, const SizeForWidths& size) {
+  double best = 1e300;
+  int best_u = 0, best_l = 0;
+  std::vector<SectionPlates> best_plates;
+  auto try_pair = [&](int bu, int bl) {
+    if (bu < least || bl < least || bu > 600 || bl > 600) return;
+    std::vector<SectionPlates> plates;
+    double volume = 0;
+    if (!size(bu, bl, plates, volume)) return;
+    if (volume < best - 1e-6) {
+      best = volume;
+      best_u = bu;
+      best_l = bl;
+      best_plates = std::move(plates);
+    }
+  };
+  for (int bu = least; bu <= 600; bu += 40)
+    for (int bl = least; bl <= 600; bl += 40) try_pair(bu, bl);
+  const int cu = best_u, cl = best_l;
+  for (int du = -20; du <= 20; du += 20)
+    for (int dl = -20; dl <= 20; dl += 20)
+      if (du != 0 || dl != 0) try_pair(cu + du, cl + dl);
+  return best_plates;
+}
+
+namespace {
 
 // Thickens the plates of a section one millimetre at a time, always the most utilised one,
 // until every check passes. A flange that passes 24 mm in SM400 and a web whose edge stress
@@ -514,36 +557,17 @@ BridgeDesign design_bridge(const BridgeLayout& layout) {
         gd.sections = plates;
         continue;
       }
-      // Flange widths constant along the girder: the pair of least plate volume, widths from
-      // a sixth of the web depth up to 600 mm, searched in steps of 40 mm and then refined
-      // to 20 mm around the best pair.
-      const int wmin = std::max(200, static_cast<int>(std::ceil(h / 6 / 20.0)) * 20);
-      double best = 1e300;
-      int best_u = 0, best_l = 0;
-      std::vector<SectionPlates> best_plates;
-      auto try_pair = [&](int bu, int bl) {
-        if (bu < wmin || bl < wmin || bu > 600 || bl > 600) return;
-        std::vector<SectionPlates> plates(nsec);
-        double volume = 0;
-        for (int s = 0; s < nsec; ++s) {
-          if (!size_section(layout, bu, bl, env[s], plates[s])) return;
-          const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
-          const double x1 = s == nsec - 1 ? d.stations_m.back() : d.splice_stations_m[s];
-          volume += properties(h, plates[s]).area_mm2 * (x1 - x0);
-        }
-        if (volume < best - 1e-6) {
-          best = volume;
-          best_u = bu;
-          best_l = bl;
-          best_plates = plates;
-        }
-      };
-      for (int bu = wmin; bu <= 600; bu += 40)
-        for (int bl = wmin; bl <= 600; bl += 40) try_pair(bu, bl);
-      const int cu = best_u, cl0 = best_l;
-      for (int du = -20; du <= 20; du += 20)
-        for (int dl = -20; dl <= 20; dl += 20)
-          if (du != 0 || dl != 0) try_pair(cu + du, cl0 + dl);
+      std::vector<SectionPlates> best_plates =
+          least_volume_plates(least_flange_width(layout), [&](int bu, int bl, std::vector<SectionPlates>& plates, double& volume) {
+            plates.assign(nsec, SectionPlates{});
+            for (int s = 0; s < nsec; ++s) {
+              if (!size_section(layout, bu, bl, env[s], plates[s])) return false;
+              const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
+              const double x1 = s == nsec - 1 ? d.stations_m.back() : d.splice_stations_m[s];
+              volume += properties(h, plates[s]).area_mm2 * (x1 - x0);
+            }
+            return true;
+          });
       if (best_plates.empty()) throw std::runtime_error("no flange widths size girder " + girder_name(g));
       changed = true;
       gd.sections = best_plates;
@@ -606,17 +630,12 @@ std::string Writer::text() const {
   return out;
 }
 
-std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d) {
-  Writer w;
-  const int ng = layout.girder_count;
-  const int nc = static_cast<int>(d.stations_m.size());
-  const std::vector<std::string>& cl = d.cross_line_names;
-  const std::string gfirst = girder_name(0), glast = girder_name(ng - 1);
-  const std::string& cfirst = cl.front();
-  const std::string& clast = cl.back();
+// ---- blocks the example data files share -----------------------------------------------------------
 
+void write_head_blocks(Writer& w, const BridgeLayout& layout, const HeadBlocks& head) {
+  const std::string gfirst = girder_name(0), glast = girder_name(layout.girder_count - 1);
   w.add("TITLE:" + layout.title);
-  w.add("! 鋼鈑桁（非合成）の断面計算用データ．断面力は単独入力（291～296）で，連続桁解析（死荷重，B活荷重）の結果です．");
+  w.add(std::string(head.description));
   w.add("! このファイルは tools/sample_bridge の生成プログラムが書きます．手で直さずに生成プログラムを直してください．");
   w.add("");
 
@@ -652,10 +671,10 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   w.key("MIN_MATERIAL", "最低材質", kSm400);
   w.key("MIN_WEB_THICKNESS", "腹板最小板厚(mm)", "9");
   w.key("MAX_WEB_THICKNESS", "腹板最大板厚(mm)", "25");
-  w.key("MIN_FLG_THICKNESS", "フランジ最小板厚(mm)", "10");
+  w.key("MIN_FLG_THICKNESS", "フランジ最小板厚(mm)", head.min_flange_thickness);
   w.key("MAX_FLG_THICKNESS", "フランジ最大板厚(mm)", "40");
-  w.key("MIN_FLG_WIDTH", "フランジ最小幅(mm)", std::to_string(std::max(200, static_cast<int>(std::ceil(layout.web_depth_mm / 6 / 20.0)) * 20)));
-  w.key("MAX_FLG_WIDTH", "フランジ最大幅(mm)", "600");
+  w.key("MIN_FLG_WIDTH", "フランジ最小幅(mm)", head.min_flange_width);
+  w.key("MAX_FLG_WIDTH", "フランジ最大幅(mm)", head.max_flange_width);
   w.key("THICK_1mm_SIZE_NO_MARKET_SIZE", "板厚1mmピッチ", "YES");
   w.key("SAME_IN_A_GIRDER_WHEN_WIDTH_CHANGED", "幅変化時に桁内同一幅", "YES");
   w.key("NO_PAINT_MATERIAL_IS_USED_FOR_ALL", "耐候性鋼材の使用", "NO");
@@ -682,14 +701,17 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
 
   w.add("[SEC_LIMIT_VALUE] 304.板幅，板厚，材質の制限値");
   w.add("!  主桁始    主桁終   UFLG最大幅  LFLG最大幅   WEB最大厚  UFLG最小幅  LFLG最小幅   WEB最小厚   最低材質");
-  {
-    const std::string wmin = std::to_string(std::max(200, static_cast<int>(std::ceil(layout.web_depth_mm / 6 / 20.0)) * 20));
-    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad("600", 12) + pad("600", 12) + pad("25", 12) + pad(wmin, 12) +
-          pad(wmin, 12) + pad("9", 12) + kSm400);
-  }
+  w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(head.max_flange_width, 12) + pad(head.max_flange_width, 12) +
+        pad("25", 12) + pad(head.min_flange_width, 12) + pad(head.min_flange_width, 12) + pad("9", 12) + kSm400);
   w.add("[END_SEC_LIMIT_VALUE] 入力行数制限なし( 最大値 0 時, [SEC_OPTION]の指定値を用いる)");
   w.add("");
+}
 
+void write_girder_blocks(Writer& w, const BridgeLayout& layout, const BridgeDesign& d, std::string_view web) {
+  const std::string gfirst = girder_name(0), glast = girder_name(layout.girder_count - 1);
+  const std::vector<std::string>& cl = d.cross_line_names;
+  const std::string& cfirst = cl.front();
+  const std::string& clast = cl.back();
   w.add("[SEC_STANDARD]310. 標準値及び判定値の設定");
   w.add("! タイプ                            入力データ");
   // Rows of this block hold the key and its integers only.
@@ -732,7 +754,7 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
     // Intermediate stiffeners: width at least h/30 + 50 mm, thickness at least width/13.
     const int bvs = static_cast<int>(std::ceil((layout.web_depth_mm / 30 + 50) / 10.0)) * 10;
     const int tvs = static_cast<int>(std::ceil(bvs / 13.0));
-    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + pad("I桁", 9) +
+    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + pad(web, 9) +
           pad(std::to_string(bvs), 8) + pad(std::to_string(tvs), 10) + pad(std::to_string(layout.vstiff_per_panel), 7) +
           "等間隔");
   }
@@ -743,13 +765,13 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   w.add("!  主桁始    主桁終    横桁始    横桁終   I左右両   幅(mm)  板厚(mm)  材質");
   w.add("  自動取得(YES_NO)  NO");
   {
-    // Stiffeners where the cross beams frame in, then the bearing stiffeners over the supports.
+    // Stiffeners where the cross beams (or diaphragms) frame in, heavier ones over the bearings.
     const int bvs = static_cast<int>(std::ceil((layout.web_depth_mm / 30 + 50) / 10.0)) * 10 + 40;
     const int tvs = static_cast<int>(std::ceil(bvs / 13.0));
-    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + pad("I桁", 9) +
+    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cfirst, 10) + pad(clast, 10) + pad(web, 9) +
           pad(std::to_string(bvs), 8) + pad(std::to_string(tvs), 10) + kSm400);
     for (int s : d.support_lines)
-      w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cl[s], 10) + pad(cl[s], 10) + pad("I桁", 9) + pad("240", 8) +
+      w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(cl[s], 10) + pad(cl[s], 10) + pad(web, 9) + pad("240", 8) +
             pad("22", 10) + kSm490y);
   }
   w.add("[END_SEC_S_STIFF]");
@@ -771,18 +793,22 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   w.add("  INPUT_METHOD_SPLICE(横桁垂直補_継手長_自動_VS_自動_継手長)     横桁垂直補");
   w.add("!  継手名    I左右両   主桁始    主桁終    横桁始   補剛材番号  間隔");
   for (std::size_t j = 0; j < layout.splices.size(); ++j)
-    w.add("  " + pad("J" + std::to_string(j + 1), 10) + pad("I桁", 10) + pad(gfirst, 10) + pad(glast, 10) +
+    w.add("  " + pad("J" + std::to_string(j + 1), 10) + pad(web, 10) + pad(gfirst, 10) + pad(glast, 10) +
           pad(cl[layout.splices[j].cross_line], 10) + pad(std::to_string(layout.splices[j].stiffener), 12) + "CENTER");
   w.add("[END_SEC_SPLICE_POINT] 箱桁の場合, 左右腹板入力");
   w.add("");
+}
 
-  // Plates: girders with equal plates are written as one range where they are neighbours.
+void write_plate_blocks(Writer& w, const BridgeDesign& d, std::string_view web, bool per_plate) {
+  const int ng = static_cast<int>(d.girders.size());
   auto section_name = [](int s) { return "SEC" + std::to_string(s + 1); };
   const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
+  const bool all_same = std::all_of(d.girders.begin(), d.girders.end(),
+                                    [&](const GirderDesign& gd) { return gd.sections == d.girders.front().sections; });
   auto ranges = [&](auto same) {
     std::vector<std::pair<int, int>> r;
     for (int g = 0; g < ng; ++g) {
-      if (!r.empty() && r.back().second == g - 1 && same(d.girders[r.back().first], d.girders[g]))
+      if (!r.empty() && (per_plate ? same(d.girders[r.back().first], d.girders[g]) : all_same))
         r.back().second = g;
       else
         r.push_back({g, g});
@@ -799,20 +825,23 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
     }
     return r;
   };
+  auto same_by = [&](auto key) {
+    return [&, key](const GirderDesign& a, const GirderDesign& b) {
+      for (int s = 0; s < nsec; ++s)
+        if (key(a.sections[s]) != key(b.sections[s])) return false;
+      return true;
+    };
+  };
 
   w.add("[SEC_WEB_T_MAT] 331.WEBの厚及び材質の入力（鈑桁，箱桁）");
   w.add("!  主桁始    主桁終    横桁始    横桁終   I左右両      材質   板厚Twb [板厚Twe] [内･外･中心(箱)] [距離(箱)]");
   {
-    auto web = [](const SectionPlates& p) { return std::make_pair(p.web_grade, p.web_thickness); };
-    for (auto [g0, g1] : ranges([&](const GirderDesign& a, const GirderDesign& b) {
-           for (int s = 0; s < nsec; ++s)
-             if (web(a.sections[s]) != web(b.sections[s])) return false;
-           return true;
-         }))
-      for (auto [s0, s1] : runs(d.girders[g0], web)) {
+    auto web_plate = [](const SectionPlates& p) { return std::make_pair(p.web_grade, p.web_thickness); };
+    for (auto [g0, g1] : ranges(same_by(web_plate)))
+      for (auto [s0, s1] : runs(d.girders[g0], web_plate)) {
         const SectionPlates& p = d.girders[g0].sections[s0];
         w.add("  " + pad(girder_name(g0), 10) + pad(girder_name(g1), 10) + pad(section_name(s0), 10) +
-              pad(section_name(s1), 10) + pad("I桁", 12) + pad(p.web_grade, 8) + pad(std::to_string(p.web_thickness), 8) +
+              pad(section_name(s1), 10) + pad(web, 12) + pad(p.web_grade, 8) + pad(std::to_string(p.web_thickness), 8) +
               std::to_string(p.web_thickness));
       }
   }
@@ -826,11 +855,7 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
       return side == 0 ? std::make_tuple(p.upper_grade, p.upper_width, p.upper_thickness)
                        : std::make_tuple(p.lower_grade, p.lower_width, p.lower_thickness);
     };
-    for (auto [g0, g1] : ranges([&](const GirderDesign& a, const GirderDesign& b) {
-           for (int s = 0; s < nsec; ++s)
-             if (flange(a.sections[s]) != flange(b.sections[s])) return false;
-           return true;
-         }))
+    for (auto [g0, g1] : ranges(same_by(flange)))
       for (auto [s0, s1] : runs(d.girders[g0], flange)) {
         auto [grade, width, thickness] = flange(d.girders[g0].sections[s0]);
         w.add("  " + pad(girder_name(g0), 10) + pad(girder_name(g1), 10) + pad(section_name(s0), 10) +
@@ -840,9 +865,13 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   }
   w.add("[END_SEC_FLG_B_T_MAT]");
   w.add("");
+}
 
-  // The deck slab lies between the edge lines of the grid; it takes no part in the girder
-  // section (non-composite), but the run reads its edge lines.
+void write_slab_and_force_blocks(Writer& w, const BridgeDesign& d) {
+  const int ng = static_cast<int>(d.girders.size());
+  const int nc = static_cast<int>(d.stations_m.size());
+  const std::vector<std::string>& cl = d.cross_line_names;
+  // The deck slab lies between the edge lines of the grid; the run reads its edge lines.
   w.add("[SEC_SLAB_COMPOSITE] 335.合成桁床版有効幅・全幅・高さ，ハンチ高さ 単位mm");
   w.add("!  自動計算  YES_NO  床版左端ライン  床版右端ライン  箱桁ハンチ内幅");
   w.add("  自動計算  YES     L1              R1              自動");
@@ -879,10 +908,9 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
     w.add(k.end);
     w.add("");
   }
+}
 
-  // Drafting conditions: the common detailing rules (the usual offsets, scallops, corner
-  // cuts and groove limits) and the slab anchors that hold the deck slab down on the upper
-  // flanges of a non-composite girder.
+void write_drafting_blocks(Writer& w) {
   w.add("[DRAW_COMMON] 401.製図の共通条件");
   w.add("! タイプ                            説明文                      入力データ");
   w.key("H_STIFF_TYPE_DIS", "水平補剛材の位置(面_芯)", "面  35  20  10  10");
@@ -901,60 +929,49 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   w.add("  自動      スラブ止め_R    16     600    50     200       1000      250       100");
   w.add("[END DRAW_STUD]");
   w.add("");
+}
 
-  w.add("[DRAW_END_LENGTH] 404.桁端寸法，垂直補剛材向き，水平補剛材向き");
-  w.add("!  主桁始    主桁終    始端長(mm) 終端長(mm) 垂直補剛材 水平補剛材 始端～橋台(mm) 終端～橋台(mm)");
-  {
-    const int half = std::max(1, ng / 2);
-    const std::string e = std::to_string(layout.girder_end_mm), a = std::to_string(layout.abutment_gap_mm);
-    w.add("  " + pad(gfirst, 10) + pad(girder_name(half - 1), 10) + pad(e, 11) + pad(e, 11) + pad("正", 11) +
-          pad("同", 11) + pad(a, 15) + a);
-    if (half < ng)
-      w.add("  " + pad(girder_name(half), 10) + pad(glast, 10) + pad(e, 11) + pad(e, 11) + pad("負", 11) +
-            pad("同", 11) + pad(a, 15) + a);
-  }
-  w.add("[END_DRAW_END_LENGTH]");
-  w.add("");
-
-  // Sole plates of the bearings: wider plates with heavier bearings over the piers.
+void write_sole_plates(Writer& w, const BridgeDesign& d, const SolePlate& end_plate, const SolePlate& pier_plate) {
+  const std::string gfirst = girder_name(0), glast = girder_name(static_cast<int>(d.girders.size()) - 1);
   w.add("[DRAW_SOLE_PL] 405.ソールプレート寸法");
   w.add("!  主桁始    主桁終    横桁始    横桁終   セット方向  直角幅  橋軸幅  厚さ  支承高  ﾎﾞｽ径  BOLT径  本数  "
         "セット直角縁端  セット橋軸縁端  高力ボルト径  高力本数  高力直角縁端  高力橋軸縁端");
   for (std::size_t i = 0; i < d.support_lines.size(); ++i) {
-    const bool end = i == 0 || i + 1 == d.support_lines.size();
-    const std::string& line = cl[d.support_lines[i]];
-    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(line, 10) + pad(line, 10) + pad(line, 12) +
-          pad(end ? "520" : "620", 8) + pad(end ? "400" : "480", 8) + pad(end ? "32" : "40", 6) +
-          pad(end ? "250" : "300", 8) + pad("161", 7) + pad("33", 8) + pad("4", 6) + pad("80", 16) + pad("80", 16) +
-          pad("M22(S10T)", 14) + pad("4", 10) + pad("40", 14) + "40");
+    const SolePlate& sp = i == 0 || i + 1 == d.support_lines.size() ? end_plate : pier_plate;
+    const std::string& line = d.cross_line_names[d.support_lines[i]];
+    w.add("  " + pad(gfirst, 10) + pad(glast, 10) + pad(line, 10) + pad(line, 10) + pad(line, 12) + pad(sp.across, 8) +
+          pad(sp.along, 8) + pad(sp.thickness, 6) + pad(sp.bearing_height, 8) + pad("161", 7) + pad("33", 8) + pad("4", 6) +
+          pad("80", 16) + pad("80", 16) + pad("M22(S10T)", 14) + pad("4", 10) + pad("40", 14) + "40");
   }
   w.add("[END DRAW_SOLE_PL]");
   w.add("");
+}
+
+void write_grid_blocks(Writer& w, const BridgeLayout& layout, const BridgeDesign& d,
+                       const std::vector<GridLine>& girder_lines, const std::vector<GridLine>& lines) {
+  const int nc = static_cast<int>(d.stations_m.size());
+  const std::vector<std::string>& cl = d.cross_line_names;
+  // The road surface rises 0.5 % along the bridge and falls 2 % to both sides of the crown on
+  // the centre line.
+  auto z_at = [](double x, double y) { return 25.0 + 0.005 * x - 0.02 * std::fabs(y); };
 
   // Abutment and girder-end lines square to the bridge: the girder ends and the abutment
-  // faces at the distances of block 404, on every girder line and deck line.
+  // faces at the distances of block 404, on every girder line and grid line.
   w.add("[DRAW_LINE_END] 413.橋台・桁端横断線の名称及び交点座標");
   w.add("!  横断線    主桁(ライン)       X(m)        Y(m)        Z(m)");
   w.add("  自動取得(YES_NO)  NO");
   {
-    const double half_width = deck_width(layout) / 2;
     const double length = d.stations_m.back();
     const double end = layout.girder_end_mm / 1000.0, gap = layout.abutment_gap_mm / 1000.0;
-    struct Line {
-      const char* name;
-      double x;
-    };
-    const Line ends[] = {{"A1", -(end + gap)}, {"GE1", -end}, {"GE2", length + end}, {"A2", length + end + gap}};
-    for (const Line& e : ends) {
-      auto point = [&](const std::string& name, double y) {
-        const double z = 25.0 + 0.005 * e.x - 0.02 * std::fabs(y);
-        w.add("  " + pad(e.name, 10) + pad(name, 10) + fmt_f(e.x, 10, 3) + "  " + fmt_f(y, 10, 3) + "  " +
-              fmt_f(z, 10, 3));
+    const std::pair<const char*, double> ends[] = {{"A1", -(end + gap)}, {"GE1", -end}, {"GE2", length + end},
+                                                   {"A2", length + end + gap}};
+    for (const auto& [name, x] : ends) {
+      auto point = [&](const GridLine& l) {
+        w.add("  " + pad(name, 10) + pad(l.name, 10) + fmt_f(x, 10, 3) + "  " + fmt_f(l.y, 10, 3) + "  " +
+              fmt_f(z_at(x, l.y), 10, 3));
       };
-      for (int g = 0; g < ng; ++g) point(girder_name(g), half_width - girder_position(layout, g));
-      point("L1", half_width);
-      point("CL", 0.0);
-      point("R1", -half_width);
+      for (const GridLine& l : girder_lines) point(l);
+      for (const GridLine& l : lines) point(l);
     }
   }
   w.add("[END_DRAW_LINE_END]");
@@ -962,10 +979,12 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
 
   w.add("[CBD_GRID] 501.主桁,横桁(対傾構),ライン");
   {
-    std::string row = "  主桁      " + std::to_string(ng);
-    for (int g = 0; g < ng; ++g) row += "  " + girder_name(g);
+    std::string row = "  主桁      " + std::to_string(girder_lines.size());
+    for (const GridLine& l : girder_lines) row += "  " + l.name;
     w.add(row);
-    w.add("  ライン    3  L1  CL  R1");
+    std::string lr = "  ライン    " + std::to_string(lines.size());
+    for (const GridLine& l : lines) lr += "  " + l.name;
+    w.add(lr);
     std::string cross = "  横桁      " + std::to_string(nc);
     for (int k = 0; k < nc; ++k) cross += "  " + cl[k];
     w.add(cross);
@@ -975,26 +994,23 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
 
   w.add("[CBD_GIRDER_RANGE] 503.主桁有効範囲");
   w.add("!  主桁      横桁始    横桁終");
-  for (int g = 0; g < ng; ++g) w.add("  " + pad(girder_name(g), 10) + pad(cfirst, 10) + clast);
+  for (const GridLine& l : girder_lines) w.add("  " + pad(l.name, 10) + pad(cl.front(), 10) + cl.back());
   w.add("[END CBD_GIRDER_RANGE]");
   w.add("");
 
+  // X along the bridge, Y to the left of the direction of stationing.
   w.add("[CBD_COOR] 504.格子座標, 単位m");
   w.add("!  点名      横桁        X(m)        Y(m)        Z(m)");
   {
-    // X along the bridge, Y to the left of the direction of stationing; the road surface rises
-    // 0.5 % along the bridge and falls 2 % to both sides of the crown on the centre line.
-    const double half_width = deck_width(layout) / 2;
-    auto point = [&](const std::string& name, double x, double y) {
-      const double z = 25.0 + 0.005 * x - 0.02 * std::fabs(y);
-      w.add("  " + pad(name, 10) + pad(cl[static_cast<std::size_t>(std::lround(x / layout.panel_m))], 10) +
-            fmt_f(x, 10, 3) + "  " + fmt_f(y, 10, 3) + "  " + fmt_f(z, 10, 3));
+    auto point = [&](const GridLine& l, int k) {
+      const double x = d.stations_m[k];
+      w.add("  " + pad(l.name, 10) + pad(cl[k], 10) + fmt_f(x, 10, 3) + "  " + fmt_f(l.y, 10, 3) + "  " +
+            fmt_f(z_at(x, l.y), 10, 3));
     };
-    for (int g = 0; g < ng; ++g)
-      for (int k = 0; k < nc; ++k) point(girder_name(g), d.stations_m[k], half_width - girder_position(layout, g));
-    for (int k = 0; k < nc; ++k) point("L1", d.stations_m[k], half_width);
-    for (int k = 0; k < nc; ++k) point("CL", d.stations_m[k], 0.0);
-    for (int k = 0; k < nc; ++k) point("R1", d.stations_m[k], -half_width);
+    for (const GridLine& l : girder_lines)
+      for (int k = 0; k < nc; ++k) point(l, k);
+    for (const GridLine& l : lines)
+      for (int k = 0; k < nc; ++k) point(l, k);
   }
   w.add("[END CBD_COOR]");
   w.add("");
@@ -1007,6 +1023,43 @@ std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d)
   w.add("  " + pad("ボルト長さの丸め", 34) + "切り上げ");
   w.add("[END MBD_CONTROL]");
   w.add("");
+}
+
+std::string section_data_file(const BridgeLayout& layout, const BridgeDesign& d) {
+  Writer w;
+  const int ng = layout.girder_count;
+  const std::string least_width = std::to_string(least_flange_width(layout));
+  write_head_blocks(w, layout,
+                    {"! 鋼鈑桁（非合成）の断面計算用データ．断面力は単独入力（291～296）で，連続桁解析（死荷重，B活荷重）の結果です．",
+                     "10", least_width, "600"});
+  write_girder_blocks(w, layout, d, "I桁");
+  write_plate_blocks(w, d, "I桁", true);
+  // The deck slab takes no part in the girder section (non-composite); the slab anchors of the
+  // drafting blocks hold it down on the upper flanges.
+  write_slab_and_force_blocks(w, d);
+  write_drafting_blocks(w);
+
+  w.add("[DRAW_END_LENGTH] 404.桁端寸法，垂直補剛材向き，水平補剛材向き");
+  w.add("!  主桁始    主桁終    始端長(mm) 終端長(mm) 垂直補剛材 水平補剛材 始端～橋台(mm) 終端～橋台(mm)");
+  {
+    const int half = std::max(1, ng / 2);
+    const std::string e = std::to_string(layout.girder_end_mm), a = std::to_string(layout.abutment_gap_mm);
+    w.add("  " + pad(girder_name(0), 10) + pad(girder_name(half - 1), 10) + pad(e, 11) + pad(e, 11) + pad("正", 11) +
+          pad("同", 11) + pad(a, 15) + a);
+    if (half < ng)
+      w.add("  " + pad(girder_name(half), 10) + pad(girder_name(ng - 1), 10) + pad(e, 11) + pad(e, 11) + pad("負", 11) +
+            pad("同", 11) + pad(a, 15) + a);
+  }
+  w.add("[END_DRAW_END_LENGTH]");
+  w.add("");
+
+  // Sole plates of the bearings: wider plates with heavier bearings over the piers.
+  write_sole_plates(w, d, {"520", "400", "32", "250"}, {"620", "480", "40", "300"});
+
+  const double half_width = deck_width(layout) / 2;
+  std::vector<GridLine> girder_lines;
+  for (int g = 0; g < ng; ++g) girder_lines.push_back({girder_name(g), half_width - girder_position(layout, g)});
+  write_grid_blocks(w, layout, d, girder_lines, {{"L1", half_width}, {"CL", 0.0}, {"R1", -half_width}});
   return w.text();
 }
 

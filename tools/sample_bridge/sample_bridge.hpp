@@ -5,6 +5,7 @@
 // the allowable-stress rules of the highway bridge design code, and the whole section data
 // file of a standalone ("単独") run is written: control and option blocks, grid, coordinates,
 // girder height, stiffeners, splices, plates and the six section-force blocks.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,64 @@ struct Writer {
   void key(std::string_view k, std::string_view note, std::string_view value);
   std::string text() const;
 };
+
+// ---- shared by the example generators ----------------------------------------------------------
+
+// Deck width between the outer faces of the barriers (m), and the transverse position of girder
+// (or box centre line) g, 0-based, from the left deck edge (m).
+double deck_width(const BridgeLayout& layout);
+double girder_position(const BridgeLayout& layout, int g);
+// Cross-line stations (m), bearing lines (0-based cross lines) and the station of a splice.
+std::vector<double> stations(const BridgeLayout& layout);
+std::vector<int> support_lines(const BridgeLayout& layout);
+double splice_station(const BridgeLayout& layout, const SplicePoint& p);
+
+// Allowable stresses of a plate (N/mm2) and the least web and flange thicknesses (mm).
+double basic_allowable(const std::string& grade, int t);
+double shear_allowable(const std::string& grade, int t);
+int web_minimum(const BridgeLayout& layout, const std::string& grade);
+int flange_minimum(int width, int tw, const std::string& grade);
+// Least flange width of a plate girder: a sixth of the web depth in steps of 20 mm, 200 at least.
+int least_flange_width(const BridgeLayout& layout);
+
+// Flange widths constant along a girder: the pair of least plate volume, widths from `least` up
+// to 600 mm searched in steps of 40 mm and then refined to 20 mm around the best pair. `size`
+// sizes the sections for a pair and sums their volume; false when a section cannot be sized.
+// Empty when no pair serves.
+using SizeForWidths = std::function<bool(int upper, int lower, std::vector<SectionPlates>& plates, double& volume)>;
+std::vector<SectionPlates> least_volume_plates(int least, const SizeForWidths& size);
+
+// Blocks that the example data files share, written in the order of the file.
+// Title, the two comment lines, the control, section-option, splice-option and limit blocks.
+struct HeadBlocks {
+  std::string_view description;  // first comment line, UTF-8
+  std::string min_flange_thickness, min_flange_width, max_flange_width;
+};
+void write_head_blocks(Writer& w, const BridgeLayout& layout, const HeadBlocks& head);
+// Standard values, girder height, other heights, stiffeners, cross-fall lines and splices; `web`
+// names the web of the rows ("I桁", "両腹板").
+void write_girder_blocks(Writer& w, const BridgeLayout& layout, const BridgeDesign& d, std::string_view web);
+// Web and flange plates. Girders are merged into one row where neighbours have equal plates of
+// the block (`per_plate`), or all into one row only where every section of every girder agrees.
+void write_plate_blocks(Writer& w, const BridgeDesign& d, std::string_view web, bool per_plate);
+// The deck-slab edge lines and the six section-force blocks.
+void write_slab_and_force_blocks(Writer& w, const BridgeDesign& d);
+// Common drafting conditions and the slab anchors.
+void write_drafting_blocks(Writer& w);
+// Sole plates: the bearing sizes (mm) at the abutments and over the piers.
+struct SolePlate {
+  std::string_view across, along, thickness, bearing_height;
+};
+void write_sole_plates(Writer& w, const BridgeDesign& d, const SolePlate& end, const SolePlate& pier);
+// A line of the grid and its offset to the left of the direction of stationing (m).
+struct GridLine {
+  std::string name;
+  double y = 0;
+};
+// Abutment and girder-end lines, the grid, the girder ranges, the grid coordinates and the
+// material conditions; `lines` are the other lines of the grid, left to right.
+void write_grid_blocks(Writer& w, const BridgeLayout& layout, const BridgeDesign& d,
+                       const std::vector<GridLine>& girder_lines, const std::vector<GridLine>& lines);
 
 // The sample bridge with `spans` spans (3 to kMaxSpans): end spans of 35 m and inner spans of
 // 45 m repeated, four girders. Three spans give the sample of the repository; more give a
