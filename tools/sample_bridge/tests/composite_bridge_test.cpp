@@ -784,3 +784,21 @@ TEST(CompositeBridge, PierSectionCarriesTheCreepAndShrinkageMoment) {
     EXPECT_LE(-at(rest + extra, 0), 1.15 * lateral + 1e-6) << where;
   }
 }
+
+// A short girder of two 10 m spans and a 1 m web, one section along it: its upper flange, narrow
+// and hardly stressed once the slab acts, needs less than the width ratio of 16 asks for, and
+// stays at the 10 mm floor of a flange, not a millimetre more.
+TEST(CompositeBridge, LightUpperFlangeEndsAtTheTenMillimetreFloor) {
+  sb::CompositeLayout c = layout();
+  c.bridge.spans_m = {10.0, 10.0};
+  c.bridge.web_depth_mm = 1000;
+  c.bridge.splices.clear();
+  const sb::CompositeDesign cd = sb::design_composite_bridge(c);
+  for (std::size_t g = 0; g < cd.design.girders.size(); ++g) {
+    ASSERT_EQ(cd.design.girders[g].sections.size(), 1u);
+    const sb::SectionPlates& p = cd.design.girders[g].sections[0];
+    EXPECT_LT(std::ceil((p.upper_width - p.web_thickness) / 2.0 / 16), 10) << sb::girder_name(int(g));
+    EXPECT_EQ(p.upper_thickness, 10) << sb::girder_name(int(g)) << " " << p.upper_width;
+    EXPECT_GE(p.lower_thickness, 10) << sb::girder_name(int(g));
+  }
+}
