@@ -23,10 +23,6 @@ namespace {
 constexpr const char* kSm400 = "SM400";
 constexpr const char* kSm490y = "SM490Y";
 
-struct Envelope {
-  double moment_max = 0, moment_min = 0, shear_abs = 0;  // kN m, kN
-};
-
 struct Utilisation {
   double upper = 0, lower = 0, web = 0;
   double web_edge = 0;  // bending stress at the web edges over its allowable
@@ -89,7 +85,7 @@ bool size_box_section(const BoxBridgeLayout& layout, const Envelope& e, SectionP
         *grade = kSm490y;
         *t = 12;
       }
-    if (p.upper_thickness > 40 || p.lower_thickness > 40 || p.web_thickness > 25) return false;
+    if (past_thickness_limits(p)) return false;
   }
   return false;
 }
@@ -181,41 +177,15 @@ BridgeDesign design_box_bridge(const BoxBridgeLayout& layout) {
       gd.reactions_dead_kn = std::move(ga.reactions_dead_kn);
       gd.forces = std::move(ga.forces);
 
-      // Envelope at the cross lines, then per section over its cross lines and its end points
-      // (moments interpolated in the panel, the larger shear of the panel's ends).
-      const int nn = nm + 1;
-      std::vector<double> mmax(nn, -1e30), mmin(nn, 1e30), vabs(nn, 0.0);
-      for (int e = 0; e < nm; ++e)
-        for (int end = 0; end < 2; ++end) {
-          const ElementForces& f = gd.forces[e];
-          mmax[e + end] = std::max(mmax[e + end], f.moment[end][0]);
-          mmin[e + end] = std::min(mmin[e + end], f.moment[end][1]);
-          vabs[e + end] = std::max({vabs[e + end], std::fabs(f.shear[end][0]), std::fabs(f.shear[end][1])});
-        }
+      const std::vector<Envelope> env = section_envelopes(s, d, gd.forces);
       std::vector<SectionPlates> plates = gd.sections;
       for (int k = 0; k < nsec; ++k) {
-        const double x0 = k == 0 ? 0.0 : d.splice_stations_m[k - 1];
-        const double x1 = k == nsec - 1 ? d.stations_m.back() : d.splice_stations_m[k];
-        Envelope env;
-        for (double xs : {x0, x1 - 1e-9}) {
-          const int e = std::min(static_cast<int>(xs / s.panel_m), nm - 1);
-          const double r = (xs - d.stations_m[e]) / s.panel_m;
-          env.moment_max = std::max(env.moment_max, mmax[e] + r * (mmax[e + 1] - mmax[e]));
-          env.moment_min = std::min(env.moment_min, mmin[e] + r * (mmin[e + 1] - mmin[e]));
-          env.shear_abs = std::max({env.shear_abs, vabs[e], vabs[e + 1]});
-        }
-        for (int n = 0; n < nn; ++n)
-          if (d.stations_m[n] >= x0 && d.stations_m[n] <= x1) {
-            env.moment_max = std::max(env.moment_max, mmax[n]);
-            env.moment_min = std::min(env.moment_min, mmin[n]);
-            env.shear_abs = std::max(env.shear_abs, vabs[n]);
-          }
         // The first passes size from the least plates; later ones only thicken, so that the
         // passes settle even where a change of grade moves the steel weight back and forth.
         SectionPlates p = d.iterations > 3
                               ? gd.sections[k]
                               : SectionPlates{bu, 12, bl, 12, web_minimum(layout.deck, kSm400), kSm400, kSm400, kSm400};
-        if (!size_box_section(layout, env, p))
+        if (!size_box_section(layout, env[k], p))
           throw std::runtime_error("section " + std::to_string(k + 1) + " of box " + girder_name(g) + " cannot be sized");
         plates[k] = p;
       }

@@ -190,23 +190,11 @@ bool thicken(const GirderContext& g, const std::vector<DesignPoint>& points, boo
           continue;
         }
       }
-      SectionPlates a = p, f = p;
-      ++a.web_thickness;
-      ++f.upper_thickness;
-      ++f.lower_thickness;
-      const double gain_a = (u.web - check_all(g, a, points).web) / b.web_depth_mm;
-      const double gain_f = (u.web - check_all(g, f, points).web) / (p.upper_width + p.lower_width);
-      p = gain_f > gain_a && f.upper_thickness <= 40 && f.lower_thickness <= 40 ? f : a;
+      p = relieve_web(p, u.web, b.web_depth_mm,
+                      [&](const SectionPlates& q) { return check_all(g, q, points).web; });
     }
-    if (grades_free && p.upper_grade == kSm400 && p.upper_thickness > 24) {
-      p.upper_grade = kSm490y;
-      p.upper_thickness = flange_minimum(p.upper_width, p.web_thickness, p.upper_grade);
-    }
-    if (grades_free && p.lower_grade == kSm400 && p.lower_thickness > 24) {
-      p.lower_grade = kSm490y;
-      p.lower_thickness = flange_minimum(p.lower_width, p.web_thickness, p.lower_grade);
-    }
-    if (p.upper_thickness > 40 || p.lower_thickness > 40 || p.web_thickness > 25) return false;
+    if (grades_free) regrade_thick_flanges(p);
+    if (past_thickness_limits(p)) return false;
   }
   return false;
 }

@@ -112,10 +112,6 @@ double compression_allowable(const std::string& grade, int t, int width, int tw,
   return s;
 }
 
-struct Envelope {
-  double moment_max = 0, moment_min = 0, shear_abs = 0;  // kN m, kN
-};
-
 struct Check {
   double upper = 0, lower = 0, web = 0;  // utilisation, 1 = at the allowable
   double web_edge_stress = 0;
@@ -180,6 +176,69 @@ int least_flange_width(const BridgeLayout& layout) {
   return std::max(200, static_cast<int>(std::ceil(layout.web_depth_mm / 6 / 20.0)) * 20);
 }
 
+std::vector<Envelope> section_envelopes(const BridgeLayout& layout, const BridgeDesign& d,
+                                        const std::vector<ElementForces>& forces) {
+  const int nm = static_cast<int>(d.stations_m.size()) - 1, nn = nm + 1;
+  const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
+  // Extremes at the cross lines, over both element ends that meet there.
+  std::vector<double> mmax(nn, -1e30), mmin(nn, 1e30), vabs(nn, 0.0);
+  for (int e = 0; e < nm; ++e)
+    for (int end = 0; end < 2; ++end) {
+      const int n = e + end;
+      const ElementForces& f = forces[e];
+      mmax[n] = std::max(mmax[n], f.moment[end][0]);
+      mmin[n] = std::min(mmin[n], f.moment[end][1]);
+      vabs[n] = std::max({vabs[n], std::fabs(f.shear[end][0]), std::fabs(f.shear[end][1])});
+    }
+  auto at = [&](double xs, Envelope& env) {
+    int e = std::min(static_cast<int>(xs / layout.panel_m), nm - 1);
+    double r = (xs - d.stations_m[e]) / (d.stations_m[e + 1] - d.stations_m[e]);
+    env.moment_max = std::max(env.moment_max, mmax[e] + r * (mmax[e + 1] - mmax[e]));
+    env.moment_min = std::min(env.moment_min, mmin[e] + r * (mmin[e + 1] - mmin[e]));
+    env.shear_abs = std::max({env.shear_abs, vabs[e], vabs[e + 1]});
+  };
+  std::vector<Envelope> env(nsec);
+  for (int s = 0; s < nsec; ++s) {
+    const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
+    const double x1 = s == nsec - 1 ? d.stations_m.back() : d.splice_stations_m[s];
+    at(x0, env[s]);
+    at(x1 - 1e-9, env[s]);
+    for (int n = 0; n < nn; ++n)
+      if (d.stations_m[n] >= x0 && d.stations_m[n] <= x1) {
+        env[s].moment_max = std::max(env[s].moment_max, mmax[n]);
+        env[s].moment_min = std::min(env[s].moment_min, mmin[n]);
+        env[s].shear_abs = std::max(env[s].shear_abs, vabs[n]);
+      }
+  }
+  return env;
+}
+
+SectionPlates relieve_web(const SectionPlates& p, double web, double web_depth_mm,
+                          const std::function<double(const SectionPlates&)>& web_of) {
+  SectionPlates a = p, b = p;
+  ++a.web_thickness;
+  ++b.upper_thickness;
+  ++b.lower_thickness;
+  const double gain_a = (web - web_of(a)) / web_depth_mm;
+  const double gain_b = (web - web_of(b)) / (p.upper_width + p.lower_width);
+  return (gain_b > gain_a && b.upper_thickness <= 40 && b.lower_thickness <= 40) ? b : a;
+}
+
+void regrade_thick_flanges(SectionPlates& p) {
+  if (p.upper_grade == kSm400 && p.upper_thickness > 24) {
+    p.upper_grade = kSm490y;
+    p.upper_thickness = flange_minimum(p.upper_width, p.web_thickness, p.upper_grade);
+  }
+  if (p.lower_grade == kSm400 && p.lower_thickness > 24) {
+    p.lower_grade = kSm490y;
+    p.lower_thickness = flange_minimum(p.lower_width, p.web_thickness, p.lower_grade);
+  }
+}
+
+bool past_thickness_limits(const SectionPlates& p) {
+  return p.upper_thickness > 40 || p.lower_thickness > 40 || p.web_thickness > 25;
+}
+
 std::vector<SectionPlates> least_volume_plates(int least, const SizeForWidths& size) {
   double best = 1e300;
   int best_u = 0, best_l = 0;
@@ -231,25 +290,11 @@ bool thicken(const BridgeLayout& layout, const Envelope& e, bool grades_free, Se
       else
         p.lower_thickness += step_of(c.lower, p.lower_thickness);
     } else {
-      // The web fails: a thicker web, or thicker flanges that lower its bending stress,
-      // whichever relieves it more for the steel added.
-      SectionPlates a = p, b = p;
-      ++a.web_thickness;
-      ++b.upper_thickness;
-      ++b.lower_thickness;
-      const double gain_a = (c.web - check_section(layout, a, e).web) / layout.web_depth_mm;
-      const double gain_b = (c.web - check_section(layout, b, e).web) / (p.upper_width + p.lower_width);
-      p = (gain_b > gain_a && b.upper_thickness <= 40 && b.lower_thickness <= 40) ? b : a;
+      p = relieve_web(p, c.web, layout.web_depth_mm,
+                      [&](const SectionPlates& q) { return check_section(layout, q, e).web; });
     }
-    if (grades_free && p.upper_grade == kSm400 && p.upper_thickness > 24) {
-      p.upper_grade = kSm490y;
-      p.upper_thickness = flange_minimum(p.upper_width, p.web_thickness, p.upper_grade);
-    }
-    if (grades_free && p.lower_grade == kSm400 && p.lower_thickness > 24) {
-      p.lower_grade = kSm490y;
-      p.lower_thickness = flange_minimum(p.lower_width, p.web_thickness, p.lower_grade);
-    }
-    if (p.upper_thickness > 40 || p.lower_thickness > 40 || p.web_thickness > 25) return false;
+    if (grades_free) regrade_thick_flanges(p);
+    if (past_thickness_limits(p)) return false;
   }
   return false;
 }
@@ -512,39 +557,7 @@ BridgeDesign design_bridge(const BridgeLayout& layout) {
       gd.reactions_dead_kn = std::move(ga.reactions_dead_kn);
       gd.forces = std::move(ga.forces);
 
-      // Envelope at the cross lines (both element ends that meet there), then per section
-      // over its cross lines and the splice points at its ends (moments interpolated along
-      // the panel, shears taken as the larger neighbour).
-      const int nn = nm + 1;
-      std::vector<double> mmax(nn, -1e30), mmin(nn, 1e30), vabs(nn, 0.0);
-      for (int e = 0; e < nm; ++e)
-        for (int end = 0; end < 2; ++end) {
-          const int n = e + end;
-          const ElementForces& f = gd.forces[e];
-          mmax[n] = std::max(mmax[n], f.moment[end][0]);
-          mmin[n] = std::min(mmin[n], f.moment[end][1]);
-          vabs[n] = std::max({vabs[n], std::fabs(f.shear[end][0]), std::fabs(f.shear[end][1])});
-        }
-      auto at = [&](double xs, Envelope& env) {
-        int e = std::min(static_cast<int>(xs / layout.panel_m), nm - 1);
-        double r = (xs - d.stations_m[e]) / (d.stations_m[e + 1] - d.stations_m[e]);
-        env.moment_max = std::max(env.moment_max, mmax[e] + r * (mmax[e + 1] - mmax[e]));
-        env.moment_min = std::min(env.moment_min, mmin[e] + r * (mmin[e + 1] - mmin[e]));
-        env.shear_abs = std::max({env.shear_abs, vabs[e], vabs[e + 1]});
-      };
-      std::vector<Envelope> env(nsec);
-      for (int s = 0; s < nsec; ++s) {
-        const double x0 = s == 0 ? 0.0 : d.splice_stations_m[s - 1];
-        const double x1 = s == nsec - 1 ? d.stations_m.back() : d.splice_stations_m[s];
-        at(x0, env[s]);
-        at(x1 - 1e-9, env[s]);
-        for (int n = 0; n < nn; ++n)
-          if (d.stations_m[n] >= x0 && d.stations_m[n] <= x1) {
-            env[s].moment_max = std::max(env[s].moment_max, mmax[n]);
-            env[s].moment_min = std::min(env[s].moment_min, mmin[n]);
-            env[s].shear_abs = std::max(env[s].shear_abs, vabs[n]);
-          }
-      }
+      const std::vector<Envelope> env = section_envelopes(layout, d, gd.forces);
 
       // After two passes the widths and grades stay and plates only thicken where the new
       // forces ask for it, so the passes settle.

@@ -164,6 +164,24 @@ int flange_minimum(int width, int tw, const std::string& grade);
 // Least flange width of a plate girder: a sixth of the web depth in steps of 20 mm, 200 at least.
 int least_flange_width(const BridgeLayout& layout);
 
+// What one section between splices has to resist: the extremes over its cross lines and its
+// end points (moments interpolated along the panel, shears the larger of the panel's ends).
+struct Envelope {
+  double moment_max = 0, moment_min = 0, shear_abs = 0;  // kN m, kN
+};
+std::vector<Envelope> section_envelopes(const BridgeLayout& layout, const BridgeDesign& d,
+                                        const std::vector<ElementForces>& forces);
+
+// Steps of plate sizing. A web that fails under bending and shear: one millimetre more web, or
+// one more on both flanges to lower its bending stress, whichever relieves it more for the steel
+// added (`web_of` gives the web utilisation of plates; `web` is that of `p`). A flange past 24 mm
+// in SM400 goes over to SM490Y at its least thickness in that grade. True when a plate is past
+// its largest thickness: 40 mm (flanges) or 25 mm (web).
+SectionPlates relieve_web(const SectionPlates& p, double web, double web_depth_mm,
+                          const std::function<double(const SectionPlates&)>& web_of);
+void regrade_thick_flanges(SectionPlates& p);
+bool past_thickness_limits(const SectionPlates& p);
+
 // Flange widths constant along a girder: the pair of least plate volume, widths from `least` up
 // to 600 mm searched in steps of 40 mm and then refined to 20 mm around the best pair. `size`
 // sizes the sections for a pair and sums their volume; false when a section cannot be sized.
