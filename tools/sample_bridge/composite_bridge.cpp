@@ -61,6 +61,22 @@ struct GirderContext {
 // Stresses (N/mm2, tension positive) at height z of a section under a sagging-positive moment.
 double stress(const CompositeSection& s, double m_knm, double z) { return -m_knm * 1e6 * (z - s.centroid) / s.inertia; }
 
+// Compression allowables of a flange: the local buckling of its outstanding halves, not above the
+// basic allowable, and from that the lateral buckling between the cross beams (<= 0 beyond the
+// table).
+struct FlangeCompression {
+  double local = 0, lateral = 0;
+};
+FlangeCompression flange_compression(const std::string& grade, int t, int width, int tw, double h, double fixed_mm) {
+  const double sa = basic_allowable(grade, t);
+  double local = sa, lo = 0, hi = 0;
+  m::mat_allowable_outstanding_plate(grade, t, local, (width - tw) / 2.0, lo, hi);
+  local = std::min(local, sa);
+  double lateral = local;
+  m::mat_allowable_bending_compression(grade, t, lateral, h * tw, double(width) * t, width, fixed_mm);
+  return {local, lateral};
+}
+
 Utilisation check(const GirderContext& g, const SectionPlates& p, const DesignPoint& pt) {
   const CompositeLayout& c = *g.c;
   const BridgeLayout& b = c.bridge;
@@ -78,21 +94,11 @@ Utilisation check(const GirderContext& g, const SectionPlates& p, const DesignPo
   Utilisation u;
   const double sa_u = basic_allowable(p.upper_grade, p.upper_thickness);
   const double sa_l = basic_allowable(p.lower_grade, p.lower_thickness);
-  double local_u = sa_u, lo = 0, hi = 0;
-  m::mat_allowable_outstanding_plate(p.upper_grade, p.upper_thickness, local_u, (p.upper_width - p.web_thickness) / 2.0,
-                                     lo, hi);
-  local_u = std::min(local_u, sa_u);
   // The upper flange is free between cross beams while the slab is cast.
-  double lateral_u = local_u;
-  m::mat_allowable_bending_compression(p.upper_grade, p.upper_thickness, lateral_u, h * p.web_thickness,
-                                       double(p.upper_width) * p.upper_thickness, p.upper_width, fixed_mm);
-  double local_l = sa_l;
-  m::mat_allowable_outstanding_plate(p.lower_grade, p.lower_thickness, local_l, (p.lower_width - p.web_thickness) / 2.0,
-                                     lo, hi);
-  local_l = std::min(local_l, sa_l);
-  double lateral_l = local_l;
-  m::mat_allowable_bending_compression(p.lower_grade, p.lower_thickness, lateral_l, h * p.web_thickness,
-                                       double(p.lower_width) * p.lower_thickness, p.lower_width, fixed_mm);
+  const auto [local_u, lateral_u] =
+      flange_compression(p.upper_grade, p.upper_thickness, p.upper_width, p.web_thickness, h, fixed_mm);
+  auto [local_l, lateral_l] =
+      flange_compression(p.lower_grade, p.lower_thickness, p.lower_width, p.web_thickness, h, fixed_mm);
   if (lateral_u <= 0 || lateral_l <= 0) return {1e9, 1e9, 1e9, 0, 0};
   lateral_l = std::min(lateral_l, local_l);
 
