@@ -136,11 +136,7 @@ BoxBridgeLayout two_span_box_layout() {
 
 BridgeDesign design_box_bridge(const BoxBridgeLayout& layout) {
   const BridgeLayout& s = layout.deck;
-  BridgeDesign d;
-  d.stations_m = stations(s);
-  d.cross_line_names = cross_line_names(s);
-  d.support_lines = support_lines(s);
-  for (const SplicePoint& p : s.splices) d.splice_stations_m.push_back(splice_station(s, p));
+  BridgeDesign d = bridge_grid(s);
   const int nm = static_cast<int>(d.stations_m.size()) - 1;
   const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
   auto section_of = [&](double xm) {

@@ -286,11 +286,8 @@ CompositeDesign design_composite_bridge(const CompositeLayout& c) {
   if (layout.spans_m.size() != 2) throw std::invalid_argument("the composite example has two spans");
   CompositeDesign out;
   BridgeDesign& d = out.design;
-  d.stations_m = stations(layout);
-  d.cross_line_names = cross_line_names(layout);
-  const int pier = static_cast<int>(std::lround(layout.spans_m[0] / layout.panel_m));
-  d.support_lines = {0, pier, static_cast<int>(d.stations_m.size()) - 1};
-  for (const SplicePoint& p : layout.splices) d.splice_stations_m.push_back(splice_station(layout, p));
+  d = bridge_grid(layout);
+  const int pier = d.support_lines[1];
   const int nm = static_cast<int>(d.stations_m.size()) - 1;
   const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
   const double length = d.stations_m.back();

@@ -496,12 +496,17 @@ GirderLoads girder_loads(const BridgeLayout& layout, int g) {
 
 // ---- design ------------------------------------------------------------------------------------
 
-BridgeDesign design_bridge(const BridgeLayout& layout) {
+BridgeDesign bridge_grid(const BridgeLayout& layout) {
   BridgeDesign d;
   d.stations_m = stations(layout);
   d.cross_line_names = cross_line_names(layout);
   d.support_lines = support_lines(layout);
   for (const SplicePoint& p : layout.splices) d.splice_stations_m.push_back(splice_station(layout, p));
+  return d;
+}
+
+BridgeDesign design_bridge(const BridgeLayout& layout) {
+  BridgeDesign d = bridge_grid(layout);
   const int nm = static_cast<int>(d.stations_m.size()) - 1;
   const int nsec = static_cast<int>(d.splice_stations_m.size()) + 1;
   const double h = layout.web_depth_mm;

@@ -155,6 +155,8 @@ double girder_position(const BridgeLayout& layout, int g);
 std::vector<double> stations(const BridgeLayout& layout);
 std::vector<int> support_lines(const BridgeLayout& layout);
 double splice_station(const BridgeLayout& layout, const SplicePoint& p);
+// A design with its cross lines, names, bearing lines and splice stations set, no girders yet.
+BridgeDesign bridge_grid(const BridgeLayout& layout);
 
 // Allowable stresses of a plate (N/mm2) and the least web and flange thicknesses (mm).
 double basic_allowable(const std::string& grade, int t);
