@@ -21,20 +21,11 @@ namespace {
 
 namespace bt = box_table;
 
-template <class T, std::size_t R, class... Idx>
-T get(const Array<T, R>& a, T fallback, Idx... idx) {
-  return a.allocated() && a.in_bounds({static_cast<long>(idx)...}) ? a(idx...) : fallback;
-}
-
 // A real of a driver work array, the fallback where it is not allocated that far.
 template <class... I>
 double wa(int number, double fallback, I... idx) {
   const WorkArray& w = areas().work_array_area(number);
-  const std::array<long, sizeof...(I)> i{static_cast<long>(idx)...};
-  if (!w.allocated || w.rank != i.size() || w.reals.empty()) return fallback;
-  for (std::size_t k = 0; k < i.size(); ++k)
-    if (i[k] < w.lower[k] || i[k] >= w.lower[k] + w.extent[k]) return fallback;
-  return w.reals[w.offset(idx...)];
+  return in_work_array(w, idx...) ? w.reals[w.offset(idx...)] : fallback;
 }
 
 double station(std::int32_t g, std::int32_t p) {

@@ -22,20 +22,6 @@ namespace {
 
 namespace bt = box_table;
 
-template <class T, std::size_t R, class... Idx>
-T get(const Array<T, R>& a, T fallback, Idx... idx) {
-  return a.allocated() && a.in_bounds({static_cast<long>(idx)...}) ? a(idx...) : fallback;
-}
-
-template <class... I>
-bool in_work_array(const WorkArray& w, I... idx) {
-  const std::array<long, sizeof...(I)> i{static_cast<long>(idx)...};
-  if (!w.allocated || w.rank != i.size() || w.reals.empty()) return false;
-  for (std::size_t k = 0; k < i.size(); ++k)
-    if (i[k] < w.lower[k] || i[k] >= w.lower[k] + w.extent[k]) return false;
-  return true;
-}
-
 template <class... I>
 double rib_size(I... idx) {
   const WorkArray& w = areas().work_array_area(bt::long_rib_size);

@@ -4,9 +4,26 @@
 #include <cstdint>
 #include <functional>
 
+#include "kavo/section/areas.hpp"
 #include "kavo/section/report/box_section.hpp"
 
 namespace kavo::section::stress_detail {
+
+// A value of a driver table, the fallback where the driver did not allocate it that far.
+template <class T, std::size_t R, class... Idx>
+T get(const Array<T, R>& a, T fallback, Idx... idx) {
+  return a.allocated() && a.in_bounds({static_cast<long>(idx)...}) ? a(idx...) : fallback;
+}
+
+// Whether a driver work array holds reals at idx: allocated, of that rank and that far.
+template <class... I>
+bool in_work_array(const WorkArray& w, I... idx) {
+  const std::array<long, sizeof...(I)> i{static_cast<long>(idx)...};
+  if (!w.allocated || w.rank != i.size() || w.reals.empty()) return false;
+  for (std::size_t k = 0; k < i.size(); ++k)
+    if (i[k] < w.lower[k] || i[k] >= w.lower[k] + w.extent[k]) return false;
+  return true;
+}
 
 // Allowable stresses of a plate-girder place (N/mm2) from the plate-girder rules of the sizing:
 // flange tension and compression (lateral buckling over the fixed-point distance and local
