@@ -15,6 +15,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/design/stress_section.hpp"
 #include "kavo/section/input/box_blocks.hpp"
+#include "box_girder_fixture.hpp"
 #include "section_calc_internal.hpp"
 #include "work_array_fixture.hpp"
 
@@ -23,17 +24,9 @@ namespace {
 
 namespace bt = box_table;
 using testing::allocate_work_array;
-
-template <class... I>
-double& real_at(int number, I... idx) {
-  WorkArray& w = areas().work_array_area(number);
-  return w.reals[w.offset(idx...)];
-}
-template <class... I>
-std::int32_t& integer_at(int number, I... idx) {
-  WorkArray& w = areas().work_array_area(number);
-  return w.integers[w.offset(idx...)];
-}
+using testing::integer_at;
+using testing::real_at;
+using testing::straight_box_girder;
 
 // Longitudinal ribs of both flanges from one layout (change 1 at point 1, the same on both of its
 // sides), spacings in mm from the left web; they scale to the web spacing.
@@ -67,12 +60,9 @@ class BoxMakeUpTest : public ::testing::Test {
   SectionResultArea& rt = areas().section_result_area;
 
   void SetUp() override {
-    m.first_cross_line.resize(1);
-    m.first_cross_line(1) = 1;
-    m.panel_count.resize(1);
-    m.panel_count(1) = 2;
-    m.girder_section_code.resize(1);
-    m.girder_section_code(1) = 2;
+    straight_box_girder({.points = 3, .spacing_m = 5.0, .grid = false, .point_stations = true});
+    m.girder_height.resize(1, 3);
+    m.girder_height.fill(1.5);
     m.section_cross_line.resize(1, 1, 2);
     m.section_cross_line(1, 1, 1) = 1;
     m.section_cross_line(1, 1, 2) = 3;
@@ -89,22 +79,6 @@ class BoxMakeUpTest : public ::testing::Test {
     for (auto* g : {&m.upper_flange_material, &m.lower_flange_material, &m.web_material}) {
       g->resize(1, 1);
       (*g)(1, 1) = "SM490Y";
-    }
-    m.girder_height.resize(1, 3);
-    m.girder_station.resize(1, 3);
-    m.girder_point_station.resize(1, 3);
-    m.girder_point_xyz.resize(1, 3, 3);
-    m.web_point_station.resize(1, 3, 4);
-    auto& web = areas().alignment_distance_tables.web_point;
-    web.resize(1, 3, 4, 3);
-    for (int p = 1; p <= 3; ++p) {
-      const double x = 5.0 * (p - 1);
-      m.girder_height(1, p) = 1.5;
-      m.girder_station(1, p) = m.girder_point_station(1, p) = m.girder_point_xyz(1, p, 1) = x;
-      for (int w = 1; w <= 2; ++w) {
-        m.web_point_station(1, p, w) = web(1, p, w, 1) = x;
-        web(1, p, w, 2) = w == 1 ? 1.0 : -1.0;
-      }
     }
     m.vstiff_count.resize(1, 3, 2);
     for (auto* t : {&m.stiffener_upper_flange_thickness, &m.stiffener_lower_flange_thickness, &m.stiffener_web_thickness}) {
@@ -440,32 +414,7 @@ class BoxMakeUpRibTest : public ::testing::Test {
   MainGirderModelArea& m = areas().main_girder_model_area;
 
   void SetUp() override {
-    auto& gr = areas().girder_grid_area;
-    gr.main_girder_count = 1;
-    gr.cross_line_count = 4;
-    m.first_cross_line.resize(1);
-    m.panel_count.resize(1);
-    m.first_cross_line(1) = 1;
-    m.panel_count(1) = 3;
-    m.girder_section_code.resize(1);
-    m.girder_section_code(1) = 2;
-    m.girder_station.resize(1, 4);
-    m.girder_point_station.resize(1, 4);
-    m.girder_point_xyz.resize(1, 4, 3);
-    m.web_point_station.resize(1, 4, 4);
-    m.cross_member_kind.resize(1, 4, 2);
-    m.box_rib_class.resize(1, 4);
-    m.box_rib_class.fill(-1);
-    auto& web = areas().alignment_distance_tables.web_point;
-    web.resize(1, 4, 4, 3);
-    for (int k = 1; k <= 4; ++k) {
-      const double x = 10.0 * (k - 1);
-      m.girder_station(1, k) = m.girder_point_station(1, k) = m.girder_point_xyz(1, k, 1) = x;
-      for (int w = 1; w <= 2; ++w) {
-        m.web_point_station(1, k, w) = web(1, k, w, 1) = x;
-        web(1, k, w, 2) = w == 1 ? 1.0 : -1.0;
-      }
-    }
+    straight_box_girder({.point_stations = true, .point_tables = true});
     m.section_cross_line.resize(1, 1, 2);
     m.section_station.resize(1, 1, 2, 2);
     m.section_cross_line(1, 1, 1) = 1;

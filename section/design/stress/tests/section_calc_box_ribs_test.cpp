@@ -13,6 +13,7 @@
 #include "kavo/section/design/curve_splines.hpp"
 #include "kavo/section/design/stress_section.hpp"
 #include "kavo/section/input/box_blocks.hpp"
+#include "box_girder_fixture.hpp"
 #include "section_calc_internal.hpp"
 #include "work_array_fixture.hpp"
 
@@ -22,12 +23,8 @@ namespace {
 namespace bt = box_table;
 using stress_detail::BoxRibFlange;
 using testing::allocate_work_array;
-
-template <class... I>
-double& real_at(int number, I... idx) {
-  WorkArray& w = areas().work_array_area(number);
-  return w.reals[w.offset(idx...)];
-}
+using testing::real_at;
+using testing::straight_box_girder;
 
 constexpr int rib_height = 177;  // transverse-rib height Br (g, p, rib, flange), mm
 
@@ -61,34 +58,7 @@ class BoxRibTest : public ::testing::Test {
   MainGirderModelArea& m = areas().main_girder_model_area;
 
   void SetUp() override {
-    auto& gr = areas().girder_grid_area;
-    gr.main_girder_count = 1;
-    gr.cross_line_count = 4;
-    m.first_cross_line.resize(1);
-    m.panel_count.resize(1);
-    m.first_cross_line(1) = 1;
-    m.panel_count(1) = 3;
-    m.girder_section_code.resize(1);
-    m.girder_section_code(1) = 2;
-    m.girder_station.resize(1, 4);
-    m.girder_point_station.resize(1, 4);
-    m.girder_point_xyz.resize(1, 4, 3);
-    m.web_point_station.resize(1, 4, 4);
-    m.cross_member_kind.resize(1, 4, 2);
-    m.box_rib_class.resize(1, 4);
-    m.box_rib_class.fill(-1);
-    auto& web = areas().alignment_distance_tables.web_point;
-    web.resize(1, 4, 4, 3);
-    for (int k = 1; k <= 4; ++k) {
-      const double x = 10.0 * (k - 1);
-      m.girder_station(1, k) = m.girder_point_station(1, k) = x;
-      m.girder_point_xyz(1, k, 1) = x;
-      for (int w = 1; w <= 2; ++w) {
-        m.web_point_station(1, k, w) = x;
-        web(1, k, w, 1) = x;
-        web(1, k, w, 2) = w == 1 ? 1.0 : -1.0;
-      }
-    }
+    straight_box_girder({.point_stations = true, .point_tables = true});
     m.section_cross_line.resize(1, 1, 2);
     m.section_station.resize(1, 1, 2, 2);
     m.section_cross_line(1, 1, 1) = 1;
@@ -342,15 +312,15 @@ class BoxSectionTest : public ::testing::Test {
     }
   }
 
-  // The make-up at the first check point, 2.5 m past point 1.
-  static BoxSectionMakeUp make_up_at_check_point() {
+  // The make-up at the first check point, distance_m past point 1.
+  static BoxSectionMakeUp make_up_at_check_point(double distance_m = 2.5) {
     SectionCalcArgs a;
     a.kind = position_check_point;
     a.girder = 1;
     a.section = 1;
     a.slot = 3;
     a.check_point = 1;
-    areas().section_result_area.CheckPointDistanceTable(1, 1, 1) = 2.5;
+    areas().section_result_area.CheckPointDistanceTable(1, 1, 1) = distance_m;
     BoxSectionMakeUp mu;
     BoxSectionCheckInputs checks;
     int ribs = 0;
@@ -403,17 +373,7 @@ TEST_F(BoxSectionTest, HeightsAndCrossLevelsBetweenThePointsComeFromTheCurves) {
 TEST_F(BoxSectionTest, APositionOnItsPointKeepsThePointsHeight) {
   build_curves();
   areas().run_control_area.yes_draw_z_dir_curve = -1;
-  SectionCalcArgs a;
-  a.kind = position_check_point;
-  a.girder = 1;
-  a.section = 1;
-  a.slot = 3;
-  a.check_point = 1;
-  rt.CheckPointDistanceTable(1, 1, 1) = 0.0005;
-  BoxSectionMakeUp mu;
-  BoxSectionCheckInputs checks;
-  int ribs = 0;
-  ASSERT_TRUE(stress_detail::box_section_make_up(a, mu, checks, ribs).ok());
+  const BoxSectionMakeUp mu = make_up_at_check_point(0.0005);
   EXPECT_NEAR(mu.height_mm, 1600.0 - 100.0 * 0.0005 / 5.0, 1e-9);
 }
 

@@ -6,6 +6,7 @@
 #include "kavo/section/areas.hpp"
 #include "kavo/section/input/box_blocks.hpp"
 #include "kavo/section/input/box_geometry.hpp"
+#include "box_girder_fixture.hpp"
 #include "comp_fixture.hpp"
 
 namespace kavo::section {
@@ -22,30 +23,7 @@ class GeometryTest : public ::testing::Test {
  protected:
   AreasGuard guard;
   MainGirderModelArea& m = areas().main_girder_model_area;
-  void SetUp() override {
-    auto& gr = areas().girder_grid_area;
-    gr.main_girder_count = 1;
-    gr.cross_line_count = 4;
-    m.first_cross_line.resize(1);
-    m.panel_count.resize(1);
-    m.first_cross_line(1) = 1;
-    m.panel_count(1) = 3;
-    m.girder_station.resize(1, 4);
-    m.girder_point_xyz.resize(1, 4, 3);
-    m.web_point_station.resize(1, 4, 4);
-    auto& web = areas().alignment_distance_tables.web_point;
-    web.resize(1, 4, 4, 3);
-    for (int k = 1; k <= 4; ++k) {
-      const double x = 10.0 * (k - 1);
-      m.girder_station(1, k) = x;
-      m.girder_point_xyz(1, k, 1) = x;
-      for (int w = 1; w <= 2; ++w) {
-        m.web_point_station(1, k, w) = x;
-        web(1, k, w, 1) = x;
-        web(1, k, w, 2) = w == 1 ? 1.0 : -1.0;
-      }
-    }
-  }
+  void SetUp() override { testing::straight_box_girder({.box_code = false}); }
 };
 
 TEST_F(GeometryTest, StationOfATransverseLine) {

@@ -15,6 +15,7 @@
 #include "kavo/units.hpp"
 #include "kavo/section/input/box_blocks.hpp"
 #include "kavo/section/input/box_stiffened_flanges.hpp"
+#include "box_girder_fixture.hpp"
 #include "comp_fixture.hpp"
 
 namespace kavo::section {
@@ -33,33 +34,7 @@ class StiffenedFlangeTest : public ::testing::Test {
   AreasGuard guard;
   MainGirderModelArea& m = areas().main_girder_model_area;
   void SetUp() override {
-    auto& gr = areas().girder_grid_area;
-    gr.main_girder_count = 1;
-    gr.cross_line_count = 4;
-    m.first_cross_line.resize(1);
-    m.panel_count.resize(1);
-    m.first_cross_line(1) = 1;
-    m.panel_count(1) = 3;
-    m.girder_section_code.resize(1);
-    m.girder_section_code(1) = 2;
-    m.girder_station.resize(1, 4);
-    m.girder_point_xyz.resize(1, 4, 3);
-    m.web_point_station.resize(1, 4, 4);
-    m.cross_member_kind.resize(1, 4, 2);
-    m.box_rib_class.resize(1, 4);
-    m.box_rib_class.fill(-1);
-    auto& web = areas().alignment_distance_tables.web_point;
-    web.resize(1, 4, 4, 3);
-    for (int k = 1; k <= 4; ++k) {
-      const double x = 10.0 * (k - 1);
-      m.girder_station(1, k) = x;
-      m.girder_point_xyz(1, k, 1) = x;
-      for (int w = 1; w <= 2; ++w) {
-        m.web_point_station(1, k, w) = x;
-        web(1, k, w, 1) = x;
-        web(1, k, w, 2) = w == 1 ? 1.0 : -1.0;
-      }
-    }
+    testing::straight_box_girder({.point_tables = true});
     allocate(bt::cross_rib_count, WorkElement::integer, {1, 4, 2});
     allocate(bt::cross_rib_position, WorkElement::real, {1, 4, 4, 2, 3});
     for (int n = 177; n <= 180; ++n) allocate(n, WorkElement::real, {1, 4, 4, 2});
