@@ -24,7 +24,6 @@ namespace bt = box_table;
 using stress_detail::BoxRibFlange;
 using testing::allocate_work_array;
 using testing::real_at;
-using testing::straight_box_girder;
 
 constexpr int rib_height = 177;  // transverse-rib height Br (g, p, rib, flange), mm
 
@@ -57,45 +56,7 @@ class BoxRibTest : public ::testing::Test {
   AreasGuard guard;
   MainGirderModelArea& m = areas().main_girder_model_area;
 
-  void SetUp() override {
-    straight_box_girder({.point_stations = true, .point_tables = true});
-    m.section_cross_line.resize(1, 1, 2);
-    m.section_station.resize(1, 1, 2, 2);
-    m.section_cross_line(1, 1, 1) = 1;
-    m.section_cross_line(1, 1, 2) = 2;
-    for (int w = 1; w <= 2; ++w) m.section_station(1, 1, w, 2) = 15.0;
-
-    allocate_work_array(bt::cross_rib_count, WorkElement::integer, {1, 4, 2});
-    allocate_work_array(bt::cross_rib_position, WorkElement::real, {1, 4, 4, 2, 3});
-    for (int n = 177; n <= 180; ++n) allocate_work_array(n, WorkElement::real, {1, 4, 4, 2});
-    allocate_work_array(bt::long_rib_size, WorkElement::real, {1, 1, 2, 4});
-    for (int p = 1; p <= 3; ++p)
-      for (int f = 1; f <= 2; ++f) {
-        const bool rib = p == 1;
-        WorkArray& count = areas().work_array_area(bt::cross_rib_count);
-        count.integers[count.offset(1, p, f)] = rib ? 1 : 0;
-        // Rib 1 at 5 m, then the panel's end (rib count + 1) at 10 m.
-        const std::vector<std::pair<double, double>> places =
-            rib ? std::vector<std::pair<double, double>>{{5.0, 300.0}, {10.0, 0.0}}
-                : std::vector<std::pair<double, double>>{{10.0, 0.0}};
-        double before = 0;
-        for (int r = 1; r <= static_cast<int>(places.size()); ++r) {
-          const auto [at, height] = places[static_cast<std::size_t>(r - 1)];
-          for (int w = 1; w <= 2; ++w) real_at(bt::cross_rib_position, 1, p, r, f, w) = at - before;
-          real_at(bt::cross_rib_position, 1, p, r, f, 3) = at;
-          real_at(rib_height, 1, p, r, f) = height;
-          before = at;
-        }
-      }
-    areas().girder_line_spline_area.girder_moment_coeffs.resize(1, 3, 4, 2, 4);
-    auto& rc = areas().run_control_area;
-    rc.l_rib_dimensions_automatic = -1;
-    rc.automatic_cross_rib = 1;
-    rc.no_compression_at_lflg_end_girder = -1.0;
-    auto& minima = areas().section_result_area.SectionRibMinimumTable;
-    minima.resize(1, 1, 2);
-    minima.fill(1e100);
-  }
+  void SetUp() override { testing::box_rib_design_girder(); }
 
   // Bending moments of both cases, constant along the girder (kN m; negative compresses the
   // upper flange).

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kavo/cp932.hpp"
@@ -35,10 +36,7 @@ class StiffenedFlangeTest : public ::testing::Test {
   MainGirderModelArea& m = areas().main_girder_model_area;
   void SetUp() override {
     testing::straight_box_girder({.point_tables = true});
-    allocate(bt::cross_rib_count, WorkElement::integer, {1, 4, 2});
-    allocate(bt::cross_rib_position, WorkElement::real, {1, 4, 4, 2, 3});
-    for (int n = 177; n <= 180; ++n) allocate(n, WorkElement::real, {1, 4, 4, 2});
-    allocate(bt::long_rib_size, WorkElement::real, {1, 2, 2, 4});
+    testing::allocate_transverse_ribs(4, 4, 2);
     areas().run_control_area.automatic_cross_rib = -1;
     // Panel 1: real, virtual, real ribs at 2, 5 and 8 m; panel 2: virtual at 3, real at 6;
     // panel 3: one virtual rib at 5.
@@ -46,23 +44,8 @@ class StiffenedFlangeTest : public ::testing::Test {
     panel(2, {{3.0, 0.0}, {6.0, 300.0}});
     panel(3, {{5.0, 0.0}});
   }
-  // Ribs of panel p on both flanges as (distance from p in m, height in mm); the sub-panel
-  // lengths on both web lines equal the girder-line ones on this straight girder.
-  void panel(std::int32_t p, std::vector<std::pair<double, double>> ribs) {
-    for (std::int32_t f = 1; f <= 2; ++f) {
-      wa(bt::cross_rib_count).integer(1, p, f) = static_cast<std::int32_t>(ribs.size());
-      double before = 0.0;
-      ribs.emplace_back(10.0, 0.0);
-      for (std::int32_t r = 1; r <= static_cast<std::int32_t>(ribs.size()); ++r) {
-        const auto [at, height] = ribs[static_cast<std::size_t>(r - 1)];
-        for (int w = 1; w <= 2; ++w) wa(bt::cross_rib_position).real(1, p, r, f, w) = at - before;
-        wa(bt::cross_rib_position).real(1, p, r, f, 3) = at;
-        wa(height_table).real(1, p, r, f) = height;
-        before = at;
-      }
-      ribs.pop_back();
-    }
-  }
+  // Ribs of panel p on both flanges as (distance from p in m, height in mm).
+  void panel(std::int32_t p, std::vector<std::pair<double, double>> ribs) { testing::transverse_ribs(p, std::move(ribs)); }
   // Point 2 without a cross member, with the given virtual-point kind.
   void open_point_2(std::int32_t kind) {
     m.cross_member_kind(1, 2, 1) = 2;
