@@ -149,6 +149,22 @@ class CheckSummaryTest : public ::testing::Test {
     return sect_check_position_summary(mode, joint, line, kind, g, s, listing);
   }
 
+  // The girder made composite: 18 stress components (15..18 the safety case), the temperature
+  // difference taken, and the position stress tables sized to them.
+  void make_composite(std::int32_t load_cases) {
+    auto& d = a.design_driver_area;
+    d.girder_type_code = d.girder_type_codes[2];
+    auto& k = a.design_counts_area;
+    k.temperature_case_code = 3;
+    k.stress_component_count = 18;
+    k.first_extra_component = 15;
+    k.load_case_count = load_cases;
+    r.PositionSteelStressTable.resize(1, 1, 3, 6, 18);
+    r.PositionConcreteStressTable.resize(1, 1, 3, 2, 18);
+    r.PositionRebarStressTable.resize(1, 1, 3, 2, 18);
+    r.PositionShearStressTable.resize(1, 1, 3, 2, 18);
+  }
+
   // Allowables of the plates by the highway bridge code tables, N/mm2: tension of the upper and
   // lower flange, the upper flange in full bending strength ("全強"), and the lower flange
   // under compression, the smaller of lateral buckling over 5 m and its outstanding half.
@@ -500,17 +516,7 @@ TEST_F(CheckSummaryTest, DeadLoadsOfABendingExtremeRowComeFromItsPointsRecords) 
     EXPECT_DOUBLE_EQ(t.RowMy[n][2], my2[n - 1]);
   }
 
-  auto& d = a.design_driver_area;
-  d.girder_type_code = d.girder_type_codes[2];
-  auto& k = a.design_counts_area;
-  k.temperature_case_code = 3;
-  k.stress_component_count = 18;
-  k.first_extra_component = 15;
-  k.load_case_count = 4;
-  r.PositionSteelStressTable.resize(1, 1, 3, 6, 18);
-  r.PositionConcreteStressTable.resize(1, 1, 3, 2, 18);
-  r.PositionRebarStressTable.resize(1, 1, 3, 2, 18);
-  r.PositionShearStressTable.resize(1, 1, 3, 2, 18);
+  make_composite(4);
   ASSERT_EQ(run(1), 0);
   ASSERT_EQ(t.CheckRowCount, 1);
   EXPECT_EQ(t.RowSlot[1], 3);
@@ -587,18 +593,8 @@ TEST_F(CheckSummaryTest, BoxGirderResistingMomentsUseTheBoxPlateAllowables) {
 // ratio the largest of the cases but the safety case, the web shear the governing signed sum
 // over the cases, and the dead-load moments in their own columns.
 TEST_F(CheckSummaryTest, CompositeSectionEndRowSumsTheStoredComponentsOfItsCase) {
-  auto& d = a.design_driver_area;
-  d.girder_type_code = d.girder_type_codes[2];
-  auto& k = a.design_counts_area;
-  k.temperature_case_code = 3;
-  k.stress_component_count = 18;
-  k.first_extra_component = 15;
-  k.load_case_count = 10;
-  k.excluded_load_case = 10;
-  r.PositionSteelStressTable.resize(1, 1, 3, 6, 18);
-  r.PositionConcreteStressTable.resize(1, 1, 3, 2, 18);
-  r.PositionRebarStressTable.resize(1, 1, 3, 2, 18);
-  r.PositionShearStressTable.resize(1, 1, 3, 2, 18);
+  make_composite(10);
+  a.design_counts_area.excluded_load_case = 10;
   r.PositionCaseAllowableTable.resize(1, 1, 3, 2, 10);
   r.PositionCaseCombinedTable.resize(1, 1, 3, 4, 10);
 

@@ -1,6 +1,9 @@
 // The comparison listing: fixed columns, ratios and their thresholds, weight blocks, span rows,
 // the running maxima with their texts, and list 1000 written only when asked to.
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "kavo/edit_format.hpp"
 #include "stiffness_compare_fixture.hpp"
@@ -15,6 +18,22 @@ std::string label(std::string_view utf8) {
   std::string s = sj(utf8);
   s.resize(20, ' ');
   return s;
+}
+
+// The items of a dialog list that held "a" and "b" after the list was computed with each of
+// `fills` in turn as the dialog opened (the script then closes it).
+std::vector<std::string> list_after(std::initializer_list<std::int32_t> fills) {
+  const std::vector<std::int32_t> each(fills);
+  platform::DialogValues values;
+  platform::rt().run_dialog(
+      stiffness_compare_dialog_template(),
+      [&each](platform::Dialog& d, int, platform::DialogEvent event) {
+        if (event != platform::DialogEvent::init) return;
+        d.set_list(stiff_list, {"a", "b"});
+        for (const std::int32_t fill : each) grid_stiffness_compare_list(&d, fill);
+      },
+      &values);
+  return values.controls.at(stiff_list).items;
 }
 
 using ListTest = StiffnessCompareTest;
@@ -141,16 +160,7 @@ TEST_F(ListTest, AGirderOutsideTheGridLeavesTheList) {
   for (const std::int32_t g : {0, 4}) {
     areas().stiffness_compare_area.current_girder = g;
     start("dialog esc\n");
-    platform::DialogValues values;
-    platform::rt().run_dialog(
-        stiffness_compare_dialog_template(),
-        [](platform::Dialog& d, int, platform::DialogEvent event) {
-          if (event != platform::DialogEvent::init) return;
-          d.set_list(stiff_list, {"a", "b"});
-          grid_stiffness_compare_list(&d, 1);
-        },
-        &values);
-    EXPECT_EQ(values.controls.at(stiff_list).items, (std::vector<std::string>{"a", "b"})) << g;
+    EXPECT_EQ(list_after({1}), (std::vector<std::string>{"a", "b"})) << g;
   }
 }
 
@@ -236,17 +246,7 @@ TEST_F(ListTest, ComputingOnlyLeavesTheListAlone) {
   // The handler's event fills with 1; here a dialog whose list is filled by nothing but a call
   // with fill 0 keeps its items, while the maxima move.
   start("dialog esc\n");
-  platform::DialogValues values;
-  platform::rt().run_dialog(
-      stiffness_compare_dialog_template(),
-      [](platform::Dialog& d, int, platform::DialogEvent event) {
-        if (event != platform::DialogEvent::init) return;
-        d.set_list(stiff_list, {"a", "b"});
-        grid_stiffness_compare_list(&d, 0);
-        grid_stiffness_compare_list(&d, 2);
-      },
-      &values);
-  EXPECT_EQ(values.controls.at(stiff_list).items, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(list_after({0, 2}), (std::vector<std::string>{"a", "b"}));
   EXPECT_DOUBLE_EQ(sc.max_interval_ratio, 1.4);
 }
 
