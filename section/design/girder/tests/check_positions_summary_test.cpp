@@ -149,6 +149,18 @@ class CheckSummaryTest : public ::testing::Test {
     return sect_check_position_summary(mode, joint, line, kind, g, s, listing);
   }
 
+  // The panel-point tables of the girder's three points, and its two panels' sub-panel checks
+  // and stiffener counts.
+  void size_panel_point_tables() {
+    r.NodeSteelStressTable.resize(1, 3, 6, 4);
+    r.NodeCaseAllowableTable.resize(1, 3, 2, 4);
+    r.NodeShearStressTable.resize(1, 3, 2, 4);
+    r.NodeShearAllowableTable.resize(1, 3, 2, 2);
+    r.NodeCaseCombinedTable.resize(1, 3, 4, 4);
+    r.SubPanelCheckTable.resize(1, 2, 8, 2);
+    m.vstiff_count.resize(1, 2, 2);
+  }
+
   // The girder made composite: 18 stress components (15..18 the safety case), the temperature
   // difference taken, and the position stress tables sized to them.
   void make_composite(std::int32_t load_cases) {
@@ -412,13 +424,7 @@ TEST_F(CheckSummaryTest, PanelPointRowsReadTheGirderPointTables) {
   m.section_force(1, 1, 3, 11) = -690.0;
   coeffs(1, 2, 4, 1, 1) = -800.0;
   m.section_force(1, 1, 4, 11) = -790.0;
-  r.NodeSteelStressTable.resize(1, 3, 6, 4);
-  r.NodeCaseAllowableTable.resize(1, 3, 2, 4);
-  r.NodeShearStressTable.resize(1, 3, 2, 4);
-  r.NodeShearAllowableTable.resize(1, 3, 2, 2);
-  r.NodeCaseCombinedTable.resize(1, 3, 4, 4);
-  r.SubPanelCheckTable.resize(1, 2, 8, 2);
-  m.vstiff_count.resize(1, 2, 2);
+  size_panel_point_tables();
   m.vstiff_count(1, 1, 1) = 3;
   r.SubPanelCheckTable(1, 1, 4, 1) = 0.77;
   r.SubPanelCheckTable(1, 1, 3, 1) = 0.11;
@@ -531,13 +537,7 @@ TEST_F(CheckSummaryTest, DeadLoadsOfABendingExtremeRowComeFromItsPointsRecords) 
 // A box girder's panel point: one row, both webs and the outer edges of the box counted.
 TEST_F(CheckSummaryTest, BoxPanelPointTakesTheLargerOfItsTwoWebs) {
   m.girder_section_code(1) = 2;
-  r.NodeSteelStressTable.resize(1, 3, 6, 4);
-  r.NodeCaseAllowableTable.resize(1, 3, 2, 4);
-  r.NodeShearStressTable.resize(1, 3, 2, 4);
-  r.NodeShearAllowableTable.resize(1, 3, 2, 2);
-  r.NodeCaseCombinedTable.resize(1, 3, 4, 4);
-  r.SubPanelCheckTable.resize(1, 2, 8, 2);
-  m.vstiff_count.resize(1, 2, 2);
+  size_panel_point_tables();
   m.vstiff_count(1, 1, 1) = 1;
   m.vstiff_count(1, 1, 2) = 2;
   r.SubPanelCheckTable(1, 1, 2, 1) = 0.4;
