@@ -2,8 +2,6 @@
 // agree with hand formulas, its plates meet the allowable stresses they were sized for, and the
 // section program reads it without an error and designs it as far as the program is built.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -15,21 +13,14 @@
 
 #include "kavo/cp932.hpp"
 #include "kavo/listio.hpp"
+#include "bridge_test_support.hpp"
 #include "sample_bridge.hpp"
 
 namespace sb = kavo::sample_bridge;
 using kavo::operator""_sj;
+using namespace kavo::sample_bridge::testing_support;
 
 namespace {
-
-const std::string kExamples = std::string(KAVO_TEST_SOURCE_DIR) + "/../../examples";
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const sb::BoxBridgeLayout& layout() {
   static const sb::BoxBridgeLayout l = sb::two_span_box_layout();
@@ -40,43 +31,6 @@ const sb::BridgeDesign& design() {
   static const sb::BridgeDesign d = sb::design_box_bridge(layout());
   return d;
 }
-
-// Rows of a block of the written file (cp932), without its keyword, end and comment lines.
-std::vector<std::string> block_rows(const std::string& file, std::string_view keyword) {
-  std::vector<std::string> rows;
-  std::istringstream in(file);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string_view t = kavo::trim(line);
-    if (!inside) {
-      inside = t.substr(0, keyword.size()) == keyword;
-      continue;
-    }
-    if (t.substr(0, 2) == "[E") break;
-    if (t.empty() || t[0] == '!') continue;
-    rows.emplace_back(t);
-  }
-  return rows;
-}
-
-// A folder of its own for each test, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("kavo_box_bridge_" + std::to_string(::getpid()) + "_" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -245,13 +199,8 @@ TEST(BoxBridge, BoxBlocksNameTheWebLinesAndDimensions) {
 // Every section of both boxes, with the generator's flange widths, both flanges within the
 // basic allowable of their grade and never above the allowable the run found.
 void check_sized_box_sections(const std::string& listing) {
-  std::istringstream lines(listing);
   int sections = 0;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::vector<std::string> t;
-    for (std::string w; in >> w;) t.push_back(w);
-    if (t.size() != 22 || t[2] != "U" || t[14] != "SU") continue;
+  for (const std::vector<std::string>& t : listed_sections(listing)) {
     ++sections;
     const std::string where = t[0] + " " + t[1];
     EXPECT_EQ(t[3], "2240x") << where;
@@ -324,13 +273,8 @@ void check_listed_stresses_by_hand(const std::string& listing) {
   const double b_over_l = 1000.0 / (0.2 * 80000.0);
   const double lambda_pier = 1.06 - 3.2 * b_over_l + 4.5 * b_over_l * b_over_l;
   ASSERT_NEAR(lambda_pier, 0.8776, 1e-4);
-  std::istringstream lines(listing);
   int checked = 0;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::vector<std::string> t;
-    for (std::string w; in >> w;) t.push_back(w);
-    if (t.size() != 22 || t[2] != "U" || t[14] != "SU") continue;
+  for (const std::vector<std::string>& t : listed_sections(listing)) {
     const std::string where = t[0] + " " + t[1];
     const int g = t[0] == "G1" ? 0 : t[0] == "G2" ? 1 : -1;
     const int k = std::stoi(t[1].substr(3)) - 1;
@@ -387,25 +331,13 @@ void check_listed_stresses_by_hand(const std::string& listing) {
 // stiffeners); past it, the run sizes every box section and stops where the sample stops, after
 // the section design, or later at the transverse-rib check of the end-of-run summary.
 TEST(BoxBridge, SectionProgramChecksAndDesignsTheExample) {
-  TempDir dir;
-  const std::filesystem::path data = dir.path() / "BOX.ZOZ";
-  {
-    std::ofstream out(data, std::ios::binary);
-    out << read_file(kExamples + "/two_span_box/TWO_SPAN_BOX.ZOZ");
-  }
-  auto run = [&](const char* mode, std::string& err) {
-    const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
-                                "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
-                                "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" +
-                                data.string() + "' " + mode + " >/dev/null 2>'" + (dir.path() / "err.txt").string() + "'";
-    const int raw = std::system(command.c_str());
-    err = read_file(dir.path() / "err.txt");
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  };
-  const std::filesystem::path listing = dir.path() / std::filesystem::u8path("BOX_計算結果") / "BOX.CHK";
+  const SectionRun box("kavo_box_bridge_", "BOX");
+  const std::string text = read_file(kExamples + "/two_span_box/TWO_SPAN_BOX.ZOZ");
+  ASSERT_FALSE(text.empty());
+  auto run = [&](const char* mode, std::string& err) { return box.run(text, mode, err); };
   std::string err;
   ASSERT_EQ(run("CHECK", err), 0) << err;
-  const std::string chk = read_file(listing);
+  const std::string chk = box.listing();
   EXPECT_EQ(chk.find("Error"), std::string::npos) << kavo::cp932_to_utf8(chk);
   EXPECT_EQ(chk.find("Warning"), std::string::npos) << kavo::cp932_to_utf8(chk);
   EXPECT_EQ(chk.find("Unknown"), std::string::npos) << kavo::cp932_to_utf8(chk);
@@ -415,7 +347,7 @@ TEST(BoxBridge, SectionProgramChecksAndDesignsTheExample) {
   auto stopped_at = [&](const char* stage) { return err.find(stage) != std::string::npos; };
   if (stopped_at("box_web_point_xyz") || stopped_at("girder_subpanel_stiffener_values")) return;
   EXPECT_TRUE(stopped_at("post_design_driver") || stopped_at("rib_check_transverse_all")) << err;
-  check_sized_box_sections(read_file(listing));
-  check_listed_stresses_by_hand(read_file(listing));
+  check_sized_box_sections(box.listing());
+  check_listed_stresses_by_hand(box.listing());
 }
 #endif
