@@ -4,9 +4,6 @@
 // composite girder. The section program reads it without an error and sizes every section.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -21,21 +18,14 @@
 #include "kavo/cp932.hpp"
 #include "kavo/listio.hpp"
 #include "kavo/materials/allowables.hpp"
+#include "bridge_test_support.hpp"
 #include "sample_bridge.hpp"
 
 namespace sb = kavo::sample_bridge;
 using kavo::operator""_sj;
+using namespace kavo::sample_bridge::testing_support;
 
 namespace {
-
-const std::string kExamples = std::string(KAVO_TEST_SOURCE_DIR) + "/../../examples";
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const sb::CompositeLayout& layout() {
   static const sb::CompositeLayout c = sb::two_span_composite_layout();
@@ -45,25 +35,6 @@ const sb::CompositeLayout& layout() {
 const sb::CompositeDesign& design() {
   static const sb::CompositeDesign d = sb::design_composite_bridge(layout());
   return d;
-}
-
-std::vector<std::string> block_rows(const std::string& file, std::string_view keyword) {
-  std::vector<std::string> rows;
-  std::istringstream in(file);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string_view t = kavo::trim(line);
-    if (!inside) {
-      inside = t.substr(0, keyword.size()) == keyword;
-      continue;
-    }
-    if (t.substr(0, 2) == "[E") break;
-    if (t.empty() || t[0] == '!') continue;
-    rows.emplace_back(t);
-  }
-  return rows;
 }
 
 // Hand section: plates from the bottom of the lower flange up, then a slab of width b / n and
@@ -88,22 +59,6 @@ Hand hand_section(const sb::SectionPlates& p, double web, double slab_width, dou
   for (auto& r : q) h.i += r[2] + r[0] * (r[1] - h.z) * (r[1] - h.z);
   return h;
 }
-
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("kavo_composite_" + std::to_string(::getpid()) + "_" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -276,9 +231,7 @@ TEST(CompositeBridge, CompositeBlocksOfTheFile) {
   const sb::CompositeDesign& d = design();
   for (std::size_t g = 0; g < 4; ++g)
     for (std::size_t k = 0; k < 17; ++k) {
-      std::istringstream in(rows[1 + 17 * g + k]);
-      std::vector<std::string> w;
-      for (std::string s; in >> s;) w.push_back(s);
+      const std::vector<std::string> w = words(rows[1 + 17 * g + k]);
       ASSERT_EQ(w.size(), 8u);
       EXPECT_EQ(w[0], sb::girder_name(static_cast<int>(g)));
       EXPECT_EQ(w[1], d.design.cross_line_names[k]);
@@ -505,27 +458,15 @@ double node_value(const std::vector<std::vector<double>>& rows, std::size_t k, i
 // error, so those blocks are really read. A design run sizes every section and stops, with the
 // unbuilt-stage status, at the steps after the section design, as the non-composite sample does.
 TEST(CompositeBridge, SectionProgramChecksAndDesignsTheExample) {
-  TempDir dir;
-  const std::filesystem::path data = dir.path() / "COMPOSITE.ZOZ";
+  const SectionRun composite("kavo_composite_", "COMPOSITE");
   const std::string text = read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
   ASSERT_FALSE(text.empty());
   auto run = [&](const std::string& bytes, const char* mode, std::string& err) {
-    {
-      std::ofstream out(data, std::ios::binary | std::ios::trunc);
-      out << bytes;
-    }
-    const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
-                                "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
-                                "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" +
-                                data.string() + "' " + mode + " >/dev/null 2>'" + (dir.path() / "err.txt").string() + "'";
-    const int raw = std::system(command.c_str());
-    err = read_file(dir.path() / "err.txt");
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return composite.run(bytes, mode, err);
   };
-  const std::filesystem::path listing = dir.path() / std::filesystem::u8path("COMPOSITE_計算結果") / "COMPOSITE.CHK";
   std::string err;
   ASSERT_EQ(run(text, "CHECK", err), 0) << err;
-  std::string chk = read_file(listing);
+  std::string chk = composite.listing();
   EXPECT_EQ(chk.find("Error"), std::string::npos) << kavo::cp932_to_utf8(chk);
   EXPECT_EQ(chk.find("Warning"), std::string::npos) << kavo::cp932_to_utf8(chk);
   EXPECT_EQ(chk.find("Unknown"), std::string::npos) << kavo::cp932_to_utf8(chk);
@@ -536,21 +477,19 @@ TEST(CompositeBridge, SectionProgramChecksAndDesignsTheExample) {
   ASSERT_NE(at, std::string::npos);
   broken.replace(at, row.size(), "\r\n  G9        C05       ");
   EXPECT_EQ(run(broken, "CHECK", err), 1) << err;
-  chk = read_file(listing);
+  chk = composite.listing();
   EXPECT_NE(chk.find(" Unknown input in [SEC_SLAB_CREEP_ETC_FORCE] 337.合成桁不静定力(仮定値)\r\n"_sj), std::string::npos)
       << kavo::cp932_to_utf8(chk);
 
-  std::filesystem::remove_all(dir.path() / std::filesystem::u8path("COMPOSITE_計算結果"));
+  std::filesystem::remove_all(composite.results());
   EXPECT_EQ(run(text, "RUN", err), 5) << err;
   EXPECT_NE(err.find("not built"), std::string::npos) << err;
   EXPECT_NE(err.find("post_design_driver"), std::string::npos) << err;
   // Every section of the four girders is listed with its sized plates.
-  std::istringstream in(read_file(listing));
+  std::istringstream in(composite.listing());
   int sections = 0;
   for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> t;
-    for (std::string w; words >> w;) t.push_back(w);
+    const std::vector<std::string> t = words(line);
     if (t.size() >= 3 && t[0].size() == 2 && t[0][0] == 'G' && t[1].substr(0, 3) == "SEC" && t[2] == "U") {
       ++sections;
       // Both flanges list the stress of their governing case and its allowable: a composite
@@ -573,31 +512,16 @@ TEST(CompositeBridge, SectionProgramChecksAndDesignsTheExample) {
 
 #ifdef SECTION_PROGRAM
 TEST(CompositeBridge, ListedStressesOfTheOuterGirderByHand) {
-  TempDir dir;
-  const std::filesystem::path data = dir.path() / "COMPOSITE.ZOZ";
   const std::string text = read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
-  {
-    std::ofstream out(data, std::ios::binary);
-    out << text;
-  }
-  const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
-                              "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
-                              "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" + data.string() +
-                              "' RUN >/dev/null 2>/dev/null";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  ASSERT_EQ(WEXITSTATUS(raw), 5);  // stops after the section design
-  const std::string listing =
-      read_file(dir.path() / std::filesystem::u8path("COMPOSITE_計算結果") / "COMPOSITE.CHK");
+  const SectionRun composite("kavo_composite_", "COMPOSITE");
+  std::string err;
+  ASSERT_EQ(composite.run(text, "RUN", err), 5) << err;  // stops after the section design
+  const std::string listing = composite.listing();
 
   // The listed plates and flange stresses of G1, by section name.
   std::map<std::string, Listed> g1;
-  std::istringstream in(listing);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> t;
-    for (std::string w; words >> w;) t.push_back(w);
-    if (t.size() != 22 || t[0] != "G1" || t[2] != "U" || t[14] != "SU") continue;
+  for (const std::vector<std::string>& t : listed_sections(listing)) {
+    if (t[0] != "G1") continue;
     Listed l;
     l.p = {std::stod(t[3]), std::stod(t[4]), std::stod(t[7]), std::stod(t[8]), std::stod(t[12])};
     l.su = std::stod(t[15]), l.su_allowable = std::stod(t[17]), l.sl = std::stod(t[19]), l.sl_allowable = std::stod(t[21]);
@@ -692,30 +616,16 @@ TEST(CompositeBridge, ListedStressesOfTheOuterGirderByHand) {
 // lying mirrored. A section sized before a flange was widened for the whole girder once kept
 // the thicker plates of the narrower flange (SEC1 30 mm heavier than SEC7).
 TEST(CompositeBridge, MirroredSectionsOfTheSymmetricBridgeListTheSamePlates) {
-  TempDir dir;
-  const std::filesystem::path data = dir.path() / "COMPOSITE.ZOZ";
-  {
-    std::ofstream out(data, std::ios::binary);
-    out << read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
-  }
-  const std::string command = "cd '" + dir.path().string() + "' && KAVO_ROOT='" + (dir.path() / "root").string() +
-                              "' KAVO_TRANSCRIPT='" + (dir.path() / "transcript.txt").string() +
-                              "' KAVO_STRICT=0 KAVO_UPDATE_SERVER= timeout 240 '" SECTION_PROGRAM "' '" + data.string() +
-                              "' RUN >/dev/null 2>/dev/null";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  ASSERT_EQ(WEXITSTATUS(raw), 5);  // stops after the section design
-  const std::string listing =
-      read_file(dir.path() / std::filesystem::u8path("COMPOSITE_計算結果") / "COMPOSITE.CHK");
+  const std::string text = read_file(kExamples + "/two_span_composite/TWO_SPAN_COMPOSITE.ZOZ");
+  const SectionRun composite("kavo_composite_", "COMPOSITE");
+  std::string err;
+  ASSERT_EQ(composite.run(text, "RUN", err), 5) << err;  // stops after the section design
+  const std::string listing = composite.listing();
 
   // Words of each listed section by (girder, section number).
   std::map<std::pair<std::string, int>, std::vector<std::string>> rows;
-  std::istringstream in(listing);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> t;
-    for (std::string w; words >> w;) t.push_back(w);
-    if (t.size() != 22 || t[2] != "U" || t[14] != "SU" || t[1].rfind("SEC", 0) != 0) continue;
+  for (const std::vector<std::string>& t : listed_sections(listing)) {
+    if (t[1].rfind("SEC", 0) != 0) continue;
     rows[{t[0], std::stoi(t[1].substr(3))}] = t;
   }
   ASSERT_EQ(rows.size(), 28u) << kavo::cp932_to_utf8(listing);
