@@ -3,9 +3,6 @@
 // load and the plates satisfy the allowable stresses they were sized for.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,46 +14,18 @@
 
 #include "kavo/cp932.hpp"
 #include "kavo/listio.hpp"
+#include "bridge_test_support.hpp"
 #include "sample_bridge.hpp"
 
 namespace sb = kavo::sample_bridge;
 using kavo::operator""_sj;
+using namespace kavo::sample_bridge::testing_support;
 
 namespace {
-
-// The tests are registered from tools/sample_bridge.
-const std::string kExamples = std::string(KAVO_TEST_SOURCE_DIR) + "/../../examples";
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const sb::BridgeDesign& three_span() {
   static const sb::BridgeDesign d = sb::design_bridge(sb::three_span_layout());
   return d;
-}
-
-// Lines of a block of the written file (cp932, without the keyword and end lines).
-std::vector<std::string> block_rows(const std::string& file, std::string_view keyword) {
-  std::vector<std::string> rows;
-  std::istringstream in(file);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string_view t = kavo::trim(line);
-    if (!inside) {
-      inside = t.substr(0, keyword.size()) == keyword;
-      continue;
-    }
-    if (t.substr(0, 2) == "[E") break;
-    if (t.empty() || t[0] == '!') continue;
-    rows.emplace_back(t);
-  }
-  return rows;
 }
 
 }  // namespace
@@ -348,26 +317,14 @@ TEST(SampleBridge, LongerBridgeScalesAndKeepsItsDesign) {
 // The --composite run writes the composite example and prints one line of secondary pier moments
 // per girder, the numbers of the design, and no more.
 TEST(SampleBridge, CompositeRunPrintsTheSecondaryMomentsOfEachGirder) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kavo_sample_bridge_run_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path out = dir / "stdout.txt";
-  const std::string command =
-      "'" SAMPLE_BRIDGE_PROGRAM "' --composite '" + dir.string() + "' >'" + out.string() + "' 2>/dev/null";
-  const int raw = std::system(command.c_str());
-  std::string printed;
-  {
-    std::ifstream in(out, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    printed = s.str();
-  }
-  const bool written = std::filesystem::exists(dir / "two_span_composite" / "TWO_SPAN_COMPOSITE.ZOZ");
-  std::filesystem::remove_all(dir);
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 0);
-  EXPECT_TRUE(written);
+  const TempDir dir("kavo_sample_bridge_run_");
+  const std::filesystem::path out = dir.path() / "stdout.txt";
+  const int status = run_command("'" SAMPLE_BRIDGE_PROGRAM "' --composite '" + dir.path().string() + "' >'" +
+                                 out.string() + "' 2>/dev/null");
+  const std::string printed = read_file(out);
+  ASSERT_GE(status, 0) << "the generator did not exit";
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "two_span_composite" / "TWO_SPAN_COMPOSITE.ZOZ"));
 
   const sb::CompositeDesign d = sb::design_composite_bridge(sb::two_span_composite_layout());
   ASSERT_EQ(d.girders.size(), 4u);
