@@ -224,7 +224,9 @@ void girder_subpanel_stiffener_values(std::int32_t& f, std::int32_t& g, std::int
         r = k;
         break;
       }
-    on_rib = r <= n && std::fabs(rib_distance(g, q, r, f) - s_m) <= on_place_m;
+    // The search above already has the rib at or past s - tolerance; testing the other side with
+    // the same arithmetic keeps a position on the tolerance's edge from falling between the two.
+    on_rib = r <= n && rib_distance(g, q, r, f) <= s_m + on_place_m;
     on_point = std::fabs(s_m) <= on_place_m;
   }
   Effective best = effective_sub_panel(g, q, r, f);

@@ -433,6 +433,10 @@ TEST_F(StiffenedFlangeTest, PositionsWithinAMicrometreLieOnTheRibOrPoint) {
       {3, 5e-7, 4.0, 2, 2, 3, 0},        // on point 3: the sub-panel behind it
       {3, -5e-7, 4.0, 2, 2, 3, 0},
       {3, 5e-6, 1.0, 3, 0, 3, 1},        // past it
+      // Right at the tolerance past a real rib (2.0 + 1e-6 - 1e-6 == 2.0 in doubles): still on the
+      // rib, so the longer neighbour governs whichever side the rounding falls.
+      {1, 2.0 + 1e-6, 6.0, 1, 1, 1, 3},
+      {2, 6.0 + 1e-6, 6.0, 2, 0, 2, 2},
   };
   for (const Case& c : cases) {
     std::int32_t f = 1, g = 1, p = c.p, flag = 9, start_rib = -1, end_rib = -1, start_point = -1, end_point = -1;
