@@ -93,6 +93,10 @@ struct CrossMemberModelArea {
   // (bay, cross line, panel, column): columns upper 1st, lower 1st, upper 2nd, lower 2nd stage;
   // below 1 a fraction of the height, above 1 mm, -1 none.
   Array4<double> cross_h_stiff_position;
+  // Sway bracing [CBD_SWAY_*] 541-543.
+  // Connection forms and flange connections [CBD_*_SPLICE] 551-554.
+  // Flange and end connection bolt spacings 555, 559-560.
+  // Support-stiffener common conditions and other blocks.
 };
 
 }  // namespace kavo::section
