@@ -25,6 +25,8 @@ struct CbdAutoSwitchArea {
   std::int32_t auto_cross_section = 1;   // [CBD_CROSS_SECTION] 533
   std::int32_t auto_cross_v_stiff = 1;   // [CBD_CROSS_V_STIFF] 534
   std::int32_t auto_cross_h_stiff = 1;   // [CBD_CROSS_H_STIFF] 535
+  std::int32_t auto_sway_yz = 1;         // [CBD_SWAY_YZ] 542
+  std::int32_t auto_sway_section = 1;    // [CBD_SWAY_SECTION] 543
 };
 
 }  // namespace kavo::section

@@ -43,6 +43,9 @@ struct CrossMemberControlArea {
   std::array<std::int32_t, 2> cross_splice_setback{5, 5};  // upper, lower flange
   std::int32_t cross_bolt_hole_allowance = 3, sway_bolt_hole_allowance = 3;
   FixedText<10> sway_connection_standard{"曲げ"_sj};
+  // [CBD_SWAY_COMMON] 541 (the weld lengths are reset by its reader on every call), mm.
+  FixedText<20> sway_bolt_default{"M22(S10T)"};
+  std::int32_t sway_weld_length_max = 450, sway_weld_length_min = 120;
   FixedText<6> lateral_arrangement_type{"TYPE1"};
   // The block's lines as read (first control_line_count of them), for the data-file rewrite;
   // reaction_line_index (1-based) is the last line with a negative total dead-load reaction.

@@ -94,6 +94,20 @@ struct CrossMemberModelArea {
   // below 1 a fraction of the height, above 1 mm, -1 none.
   Array4<double> cross_h_stiff_position;
   // Sway bracing [CBD_SWAY_*] 541-543.
+  // Frame lines [CBD_SWAY_YZ] 542, per (bay, cross line, side 1 left / 2 right).
+  Array4<double> sway_chord_distance;          // (bay, cross line, side, 1 upper / 2 lower), mm
+  Array3<std::int32_t> sway_upper_alignment;   // 0 upper distance as a number, 1 UU, 2 LL, 3 UL
+  Array3<FixedText<4>> sway_zu_type, sway_zl_type;  // "WEB" or "BOLT"
+  Array3<FixedText<10>> sway_sy;               // "G" or "B", optionally with an offset, mm
+  Array3<double> sway_sz;                      // mm
+  Array3<FixedText<10>> sway_diagonal_reference;
+  // Members [CBD_SWAY_SECTION] 543, per (bay, cross line, 1 upper chord / 2 lower chord / 3 diagonal).
+  Array3<FixedText<4>> sway_member_shape;      // 山形 溝形 CT形 PL山 PL溝 PLCT
+  Array3<FixedText<20>> sway_member_material;
+  Array3<double> sway_member_h, sway_member_b, sway_member_t1, sway_member_t2;  // mm
+  Array3<double> sway_member_v;                // frame line to member edge, mm
+  Array3<double> sway_member_weld_size;        // fillet weld to the vertical gusset, mm
+  Array2<FixedText<2>> sway_ct_diagonal_attach;  // (bay, cross line): "H" or "B"
   // Connection forms and flange connections [CBD_*_SPLICE] 551-554.
   // Flange and end connection bolt spacings 555, 559-560.
   // Support-stiffener common conditions and other blocks.
