@@ -111,6 +111,10 @@ struct CrossMemberModelArea {
   // Connection forms and flange connections [CBD_*_SPLICE] 551-554.
   // Flange and end connection bolt spacings 555, 559-560.
   // Support-stiffener common conditions and other blocks.
+  // [2BD_COMMON] 701 keeps no table here: its scallop rules and lower-flange welds override
+  // DrawCommonArea's (cross_beam_web_scallop = vs_r_cross, support_vstiff_upper/lower_scallop =
+  // vs_r_up/bottom_support, support_rib_scallop = vs_r_rib_support, support_vstiff/rib_lflg_weld
+  // = support_stiffener/rib_weld).
 };
 
 }  // namespace kavo::section
