@@ -27,6 +27,8 @@ struct CbdAutoSwitchArea {
   std::int32_t auto_cross_h_stiff = 1;   // [CBD_CROSS_H_STIFF] 535
   std::int32_t auto_sway_yz = 1;         // [CBD_SWAY_YZ] 542
   std::int32_t auto_sway_section = 1;    // [CBD_SWAY_SECTION] 543
+  // [CBD_F_BOLT_DIS] 555: 2 (NO-Lfe) is taken as 0 everywhere.
+  std::int32_t auto_f_bolt_dis = 1;
 };
 
 }  // namespace kavo::section

@@ -110,6 +110,11 @@ struct CrossMemberModelArea {
   Array2<FixedText<2>> sway_ct_diagonal_attach;  // (bay, cross line): "H" or "B"
   // Connection forms and flange connections [CBD_*_SPLICE] 551-554.
   // Flange and end connection bolt spacings 555, 559-560.
+  // [CBD_F_BOLT_DIS] 555, all (bay, cross line, element side 1..2, 1 upper / 2 lower flange), mm:
+  // on the member's flange, then on the connection (gusset) side.
+  Array4<double> flange_bolt_lfc, flange_bolt_lfd, flange_bolt_lfe_left, flange_bolt_lfe_right;
+  Array4<double> flange_bolt_bf, flange_bolt_bfe;
+  Array4<double> gusset_bolt_lgc, gusset_bolt_lgd, gusset_bolt_lge, gusset_bolt_bgd, gusset_bolt_bge;
   // Support-stiffener common conditions and other blocks.
   // [2BD_COMMON] 701 keeps no table here: its scallop rules and lower-flange welds override
   // DrawCommonArea's (cross_beam_web_scallop = vs_r_cross, support_vstiff_upper/lower_scallop =

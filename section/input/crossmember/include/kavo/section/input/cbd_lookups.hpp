@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kavo/section/areas/cross_member_model_area.hpp"
+
 namespace kavo::section {
 
 // Indices of two names in the cross-line names (resp. the main-girder names), ascending; a name
@@ -34,6 +36,28 @@ enum class CbdRangeResult {
 CbdRangeResult cbd_connection_range(std::string_view cross_from, std::string_view cross_to,
                                     std::string_view girder_from, std::string_view girder_to,
                                     std::string_view side_word, CbdConnectionRange& range);
+
+// Columns of a [CBD_F_BOLT_DIS] 555 row after its six words (cross line from/to, girder from/to,
+// element side, flange), in file order; each fills its array at (bay, cross line, side, flange).
+// The first six make a short row, all eleven a full row.
+struct CbdBoltSpacingColumn {
+  const char* heading;
+  Array4<double> CrossMemberModelArea::*cells;
+};
+inline constexpr int cbd_f_bolt_dis_short_values = 6;
+inline constexpr CbdBoltSpacingColumn cbd_f_bolt_dis_columns[] = {
+    {"Lfc", &CrossMemberModelArea::flange_bolt_lfc},        // flange edge distance along the length
+    {"Lfd", &CrossMemberModelArea::flange_bolt_lfd},        // intermediate spacing along the length
+    {"LfeL", &CrossMemberModelArea::flange_bolt_lfe_left},  // plate edge distance, start side
+    {"LfeR", &CrossMemberModelArea::flange_bolt_lfe_right}, // plate edge distance, end side
+    {"Bf", &CrossMemberModelArea::flange_bolt_bf},          // central spacing across the width
+    {"Bfe", &CrossMemberModelArea::flange_bolt_bfe},        // edge distance across the width
+    {"Lgc", &CrossMemberModelArea::gusset_bolt_lgc},        // gusset side: plate edge distance
+    {"Lgd", &CrossMemberModelArea::gusset_bolt_lgd},        // gusset side: intermediate spacing
+    {"Lge", &CrossMemberModelArea::gusset_bolt_lge},        // gusset side: edge distance
+    {"Bgd", &CrossMemberModelArea::gusset_bolt_bgd},        // gusset side: spacing across
+    {"Bge", &CrossMemberModelArea::gusset_bolt_bge},        // gusset side: edge distance across
+};
 
 // Flange connection bolt spacings [CBD_F_BOLT_DIS] 555: six flange spacings per row, five
 // gusset-side spacings more on a full row. keep_rows_flag 0: a switch line setting 1 ends the
