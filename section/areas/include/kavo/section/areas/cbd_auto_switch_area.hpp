@@ -27,6 +27,10 @@ struct CbdAutoSwitchArea {
   std::int32_t auto_cross_h_stiff = 1;   // [CBD_CROSS_H_STIFF] 535
   std::int32_t auto_sway_yz = 1;         // [CBD_SWAY_YZ] 542
   std::int32_t auto_sway_section = 1;    // [CBD_SWAY_SECTION] 543
+  std::int32_t auto_type_splice = 1;     // [CBD_TYPE_SPLICE] 551
+  std::int32_t auto_f_type_splice = 1;   // [CBD_F_TYPE_SPLICE] 552
+  std::int32_t auto_f_shape_splice = 1;  // [CBD_F_SHAPE_SPLICE] 553
+  std::int32_t auto_f_bolt_splice = 1;   // [CBD_F_BOLT_SPLICE] 554
   // [CBD_F_BOLT_DIS] 555: 2 (NO-Lfe) is taken as 0 everywhere.
   std::int32_t auto_f_bolt_dis = 1;
 };

@@ -109,6 +109,27 @@ struct CrossMemberModelArea {
   Array3<double> sway_member_weld_size;        // fillet weld to the vertical gusset, mm
   Array2<FixedText<2>> sway_ct_diagonal_attach;  // (bay, cross line): "H" or "B"
   // Connection forms and flange connections [CBD_*_SPLICE] 551-554.
+  // 551: form 1 web shear, 2 both flanges bent, 3 shop stub, 4 upper bent, 5 lower bent.
+  Array3<std::int32_t> cross_connection_type;             // (bay, cross line, side)
+  // Friction faces of a bent flange joint: 1 one, 2 two, 3 two with the outer plate divided.
+  Array4<std::int32_t> flange_friction_code;              // (bay, cross line, side, flange)
+  Array3<FixedText<4>> insertion_direction;               // (bay, cross line, slot 1..2)
+  Array4<FixedText<4>> flange_edge_orientation;           // (bay, cross line, side, flange)
+  // 552, all (bay, cross line, side, flange): W1/W2 welded plate, C1..C5 connection plate.
+  Array4<FixedText<4>> flange_connection_number;
+  Array4<FixedText<20>> flange_connection_material;
+  Array4<FixedText<4>> connection_plate_orientation;
+  Array4<double> connection_plate_width;                  // mm
+  Array4<double> connection_plate_thickness;              // mm
+  Array4<FixedText<4>> connection_insertion;
+  // 553 horizontal gusset and its scallop, all (bay, cross line, side, flange), mm.
+  Array4<double> flange_gusset_b, flange_gusset_t, flange_gusset_b2;
+  Array4<FixedText<6>> flange_scallop_center;             // "WEB", "補剛材" or "接合面"
+  Array4<double> flange_scallop_br, flange_scallop_r, flange_scallop_dis;
+  // 554 flange bolts, all (bay, cross line, side, flange); the count covers both web sides.
+  Array4<FixedText<20>> flange_bolt_name, flange_bolt_pattern;
+  Array4<std::int32_t> flange_bolt_count, flange_bolt_lines;
+  Array4<std::int32_t> connection_bolt_lines, connection_bolt_columns;
   // Flange and end connection bolt spacings 555, 559-560.
   // [CBD_F_BOLT_DIS] 555, all (bay, cross line, element side 1..2, 1 upper / 2 lower flange), mm:
   // on the member's flange, then on the connection (gusset) side.
