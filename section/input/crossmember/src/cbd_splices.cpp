@@ -323,4 +323,70 @@ void zoz_read_cbd_f_shape_splice(std::int32_t& keep_rows_flag, int& data_unit, i
   }
 }
 
+void zoz_read_cbd_f_bolt_splice(std::int32_t& keep_rows_flag, int& data_unit, int& check_unit,
+                                std::int32_t& error_count) {
+  SectionAreas& a = areas();
+  CrossMemberModelArea& m = a.cross_member_model_area;
+  BlockReader reader(cbd_block_spec("[CBD_F_BOLT_S", "[cbd_f_bolt_s",
+                                    " Unknown input in 554 [CBD_F_BOLT_SPLICE]  横桁(対傾構)フランジ連結ボルト設定"_sj),
+                     data_unit, check_unit);
+  if (!reader.find()) return;
+  const std::string& full_holes = "全孔引き"_sj;
+  while (reader.next()) {
+    bool ends = false;
+    if (handle_switch_or_short(reader, a.cbd_auto_switch_area.auto_f_bolt_splice, keep_rows_flag != 0, error_count,
+                               ends)) {
+      if (ends) return;
+      continue;
+    }
+    CbdRowValues v;
+    const std::size_t items = read_layouts(reader.line(), cbd_f_bolt_splice_fields,
+                                           std::array<std::size_t, 2>{12, 10}, CbdRowValues{}, v);
+    FlangeRange r;
+    const CbdRangeResult res = items == 0 ? CbdRangeResult::refused : flange_range(v, r);
+    if (res == CbdRangeResult::no_bay) continue;
+    const std::array<long, 4> corner{r.cells.bay_last, r.cells.c2, 2, 2};
+    if (res == CbdRangeResult::refused || !m.cross_member_kind.in_bounds({r.cells.bay_last, r.cells.c2}) ||
+        !cells_fit(corner, m.flange_bolt_name, m.flange_bolt_pattern, m.flange_bolt_count, m.flange_bolt_lines,
+                   m.connection_bolt_lines, m.connection_bolt_columns)) {
+      reader.report_unknown(error_count);
+      continue;
+    }
+    const std::string& pattern = v.texts[7];
+    const std::int32_t n = v.integers[8];
+    // The staggered rule may raise the lines to 2; the raised value is the one stored.
+    std::int32_t rounded = n, lines = v.integers[9], rows = 0;
+    if (n != 0 && lines != 0) bolt_staggered_row_counts(pattern, rounded, lines, rows);
+    bool no_lines = false;
+    for_cells(r, [&](std::int32_t g, std::int32_t c, std::int32_t s, std::int32_t u) {
+      m.flange_bolt_name(g, c, s, u) = v.texts[6];
+      m.flange_bolt_pattern(g, c, s, u) = pattern;
+      bool staggered_chord = m.cross_member_kind(g, c) <= 3;
+      if (!staggered_chord && m.sway_member_shape.in_bounds({g, c, u})) {
+        const std::string_view chord = m.sway_member_shape(g, c, u).trimmed();
+        staggered_chord = begins_with(chord, "CT") || chord == "PLCT";
+      }
+      if (staggered_chord) {
+        m.flange_bolt_count(g, c, s, u) = rounded;
+      } else {
+        // Angle and channel chords take straight rows only: full rows of the lines.
+        if (lines > 0) {
+          m.flange_bolt_count(g, c, s, u) = (n / lines + (n % lines > 0 ? 1 : 0)) * lines;
+        } else {
+          // No lines to fill: the count is kept as given and the row is named below.
+          m.flange_bolt_count(g, c, s, u) = n;
+          no_lines = no_lines || n != 0;
+        }
+        m.flange_bolt_pattern(g, c, s, u) = full_holes;
+      }
+      m.flange_bolt_lines(g, c, s, u) = lines;
+      if (items == 12) {
+        m.connection_bolt_lines(g, c, s, u) = v.integers[10];
+        m.connection_bolt_columns(g, c, s, u) = v.integers[11];
+      }
+    });
+    if (no_lines) reader.report_unknown(error_count);
+  }
+}
+
 }  // namespace kavo::section

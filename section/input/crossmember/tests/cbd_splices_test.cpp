@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kavo/cp932.hpp"
@@ -90,9 +91,23 @@ class CbdSplicesTest : public InputTest {
     cm.flange_gusset_t.fill(9.0);
     cm.flange_scallop_br.fill(70.0);
     cm.flange_scallop_center.resize(nb, nc, 2, 2);
+    cm.flange_bolt_name.resize(nb, nc, 2, 2);
+    cm.flange_bolt_pattern.resize(nb, nc, 2, 2);
+    for (auto* t : {&cm.flange_bolt_count, &cm.flange_bolt_lines, &cm.connection_bolt_lines,
+                    &cm.connection_bolt_columns})
+      t->resize(nb, nc, 2, 2);
+    cm.connection_bolt_lines.fill(-3);
+    cm.connection_bolt_columns.fill(-3);
+    cm.sway_member_shape.resize(nb, nc, 5);
+  }
+  // Count, lines and pattern at a cell.
+  std::tuple<int, int, std::string> bolts(int g, int c, int s, int u) {
+    return {cm.flange_bolt_count(g, c, s, u), cm.flange_bolt_lines(g, c, s, u),
+            utf(cm.flange_bolt_pattern(g, c, s, u).trimmed_str())};
   }
   std::string msg551 = " Unknown input in 551 [CBD_TYPE_SPLICE]  横桁(対傾構)連結方式,方向の設定";
   std::string msg552 = " Unknown input in 552 [CBD_F_TYPE_SPLICE]  横桁(対傾構)フランジ連結タイプの設定";
+  std::string msg554 = " Unknown input in 554 [CBD_F_BOLT_SPLICE]  横桁(対傾構)フランジ連結ボルト設定";
   std::string msg553 = " Unknown input in 553 [CBD_F_SHAPE_SPLICE]  横桁(対傾構)フランジ連結,水平ガセット形状";
 };
 
@@ -272,6 +287,82 @@ TEST_F(CbdSplicesTest, RowsBeyondTheTablesAreReportedNotWritten) {
   EXPECT_EQ(errors, 1);
   EXPECT_DOUBLE_EQ(cm.flange_gusset_b(1, 1, 1, 1), 0);
   EXPECT_DOUBLE_EQ(cm.flange_gusset_t(1, 1, 1, 1), 9.0);
+}
+
+TEST_F(CbdSplicesTest, FlangeBoltsAtCrossBeamsTakeTheStaggeredRounding) {
+  cm.cross_member_kind.fill(2);
+  load("[CBD_F_BOLT_SPLICE] 554.横桁(対傾構)フランジ連結ボルト\n"
+       "自動取得(YES_NO) NO\n"
+       "C1 C1 G1 G1 左 上 M22(S10T) 千鳥_外 10 3 2 4\n"
+       "C2 C2 G1 G1 左 上 M22(S10T) 千鳥_内 10 3\n"
+       "C3 C3 G1 G1 左 上 M22(S10T) 全孔引き 10 3\n"
+       "C4 C4 G1 G1 左 上 M20(F10T) 千鳥_内 5 1\n"
+       "C5 C5 G1 G1 左 上 M22(S10T) 全孔引き 0 3\n"
+       "C5 C5 G2 G2 左 上 M22(S10T) 千鳥_外 7 0\n"
+       "[END]\n");
+  zoz_read_cbd_f_bolt_splice(keep, data, chk, errors);
+  EXPECT_EQ(sw.auto_f_bolt_splice, 0);
+  EXPECT_EQ(bolts(1, 1, 1, 1), std::make_tuple(10, 3, std::string("千鳥_外")));
+  EXPECT_EQ(cm.flange_bolt_name(1, 1, 1, 1).trimmed_str(), "M22(S10T)");
+  EXPECT_EQ(cm.connection_bolt_lines(1, 1, 1, 1), 2);
+  EXPECT_EQ(cm.connection_bolt_columns(1, 1, 1, 1), 4);
+  EXPECT_EQ(bolts(1, 2, 1, 1), std::make_tuple(12, 3, std::string("千鳥_内")));
+  EXPECT_EQ(cm.connection_bolt_lines(1, 2, 1, 1), -3);  // ten items: left as they were
+  EXPECT_EQ(cm.connection_bolt_columns(1, 2, 1, 1), -3);
+  EXPECT_EQ(bolts(1, 3, 1, 1), std::make_tuple(12, 3, std::string("全孔引き")));
+  EXPECT_EQ(bolts(1, 4, 1, 1), std::make_tuple(6, 2, std::string("千鳥_内")));
+  EXPECT_EQ(bolts(1, 5, 1, 1), std::make_tuple(0, 3, std::string("全孔引き")));
+  EXPECT_EQ(bolts(2, 5, 1, 1), std::make_tuple(7, 0, std::string("千鳥_外")));  // no rounding without lines
+  EXPECT_EQ(bolts(1, 1, 1, 2), std::make_tuple(0, 0, std::string("")));
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(CbdSplicesTest, FlangeBoltsAtSwayBracingByChordShape) {
+  cm.cross_member_kind.fill(4);
+  for (int c = 1; c <= nc; ++c) {
+    cm.sway_member_shape(1, c, 1) = "山形"_sj;
+    cm.sway_member_shape(1, c, 2) = "CT形"_sj;
+    cm.sway_member_shape(2, c, 1) = "PLCT";
+    cm.sway_member_shape(2, c, 2) = "PL溝"_sj;
+  }
+  load("[CBD_F_BOLT_SPLICE] 554\n"
+       "C1 C1 G1 G1 左 上下 M22(S10T) 千鳥_外 5 2 1 2\n"
+       "C1 C1 G2 G2 左 上下 M22(S10T) 千鳥_外 5 2\n"
+       "C2 C2 G1 G1 左 上 M22(S10T) 全孔引き 0 2\n"
+       "C3 C3 G1 G1 左 上 M22(S10T) 全孔引き 7 0\n"
+       "C4 C4 G1 G1 左 上 M22(S10T) 全孔引き 7 many\n"
+       "C4 C4 G1 G1 左 横 M22(S10T) 全孔引き 7 3\n"
+       "[END]\n");
+  zoz_read_cbd_f_bolt_splice(keep, data, chk, errors);
+  // Angle chord: the count raised to full rows of the lines, the holes all drilled.
+  EXPECT_EQ(bolts(1, 1, 1, 1), std::make_tuple(6, 2, std::string("全孔引き")));
+  // CT chords keep the staggered count and pattern.
+  EXPECT_EQ(bolts(1, 1, 1, 2), std::make_tuple(6, 2, std::string("千鳥_外")));
+  EXPECT_EQ(bolts(2, 1, 1, 1), std::make_tuple(6, 2, std::string("千鳥_外")));
+  EXPECT_EQ(bolts(2, 1, 1, 2), std::make_tuple(6, 2, std::string("全孔引き")));
+  EXPECT_EQ(cm.connection_bolt_columns(1, 1, 1, 2), 2);
+  EXPECT_EQ(bolts(1, 2, 1, 1), std::make_tuple(0, 2, std::string("全孔引き")));
+  // No lines at an angle chord: the count kept as given, the row named; bad words refused.
+  EXPECT_EQ(bolts(1, 3, 1, 1), std::make_tuple(7, 0, std::string("全孔引き")));
+  EXPECT_EQ(bolts(1, 4, 1, 1), std::make_tuple(0, 0, std::string("")));
+  EXPECT_EQ(errors, 3);
+  EXPECT_THAT(listing(), ElementsAre(msg554, "    C3 C3 G1 G1 左 上 M22(S10T) 全孔引き 7 0", "    ", msg554,
+                                     "    C4 C4 G1 G1 左 上 M22(S10T) 全孔引き 7 many", "    ", msg554,
+                                     "    C4 C4 G1 G1 左 横 M22(S10T) 全孔引き 7 3", "    "));
+}
+
+TEST_F(CbdSplicesTest, FlangeBoltSwitchYesKeepsRowsOnlyWithTheKeepFlag) {
+  const char* block = "[CBD_F_BOLT_SPLICE] 554\n自動取得(YES_NO) yes\nC1 C1 G1 G1 右 下 M22 全孔引き 8 2\n[END]\n";
+  load(block);
+  sw.auto_f_bolt_splice = 0;
+  zoz_read_cbd_f_bolt_splice(keep, data, chk, errors);
+  EXPECT_EQ(sw.auto_f_bolt_splice, 1);
+  EXPECT_EQ(cm.flange_bolt_count(1, 1, 2, 2), 0);
+  keep = 1;
+  load(block);
+  zoz_read_cbd_f_bolt_splice(keep, data, chk, errors);
+  EXPECT_EQ(cm.flange_bolt_count(1, 1, 2, 2), 8);
+  EXPECT_EQ(errors, 0);
 }
 
 }  // namespace
