@@ -33,6 +33,7 @@ struct CbdAutoSwitchArea {
   std::int32_t auto_f_bolt_splice = 1;   // [CBD_F_BOLT_SPLICE] 554
   // [CBD_F_BOLT_DIS] 555: 2 (NO-Lfe) is taken as 0 everywhere.
   std::int32_t auto_f_bolt_dis = 1;
+  std::int32_t auto_member_position = 1;  // [CBD_MEMBER_POSITION] 566
 };
 
 }  // namespace kavo::section

@@ -141,6 +141,10 @@ struct CrossMemberModelArea {
   // DrawCommonArea's (cross_beam_web_scallop = vs_r_cross, support_vstiff_upper/lower_scallop =
   // vs_r_up/bottom_support, support_rib_scallop = vs_r_rib_support, support_vstiff/rib_lflg_weld
   // = support_stiffener/rib_weld).
+  // [CBD_MEMBER_POSITION] 566, all (bay, cross line, 1 upper / 2 lower member), mm: clearances
+  // HL, HR from the flange or chord tip, VL, VR to the sway diagonal, end finish "鉛直"/"直角".
+  Array3<double> member_pos_hl, member_pos_hr, member_pos_vl, member_pos_vr;
+  Array3<FixedText<4>> member_pos_end_finish;
 };
 
 }  // namespace kavo::section
