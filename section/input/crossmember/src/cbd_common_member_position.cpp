@@ -67,16 +67,9 @@ void zoz_read_cbd_member_position(int& data_unit, int& check_unit, std::int32_t&
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
-    std::string w1, w2;
-    if (!cbd_split_two_words(reader.line(), w1, w2)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_member_position = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_member_position == 1) return;
-      continue;
-    }
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_member_position, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     PositionRow row;
     if (!read_position_row(reader.line(), row)) {
       reader.report_unknown(error_count);

@@ -73,16 +73,10 @@ void zoz_read_cbd_cross_h_stiff(std::int32_t& keep_rows_flag, int& data_unit, in
   // Work table P(panel 1..panels, column 1..4); index 0 unused.
   std::vector<std::vector<double>> p(static_cast<std::size_t>(panels) + 1, std::vector<double>(5, -1.0));
   while (reader.next()) {
-    std::string w1, w2;
-    if (!cbd_split_two_words(reader.line(), w1, w2)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_cross_h_stiff = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_cross_h_stiff == 1 && keep_rows_flag == 0) return;
-      continue;
-    }
+    const CbdRowLead lead =
+        cbd_row_lead(reader, a.cbd_auto_switch_area.auto_cross_h_stiff, keep_rows_flag != 0, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     for (auto& panel : p) std::fill(panel.begin(), panel.end(), -1.0);
     HStiffRow row;
     if (!read_h_row(reader.line(), row)) {

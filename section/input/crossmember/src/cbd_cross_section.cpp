@@ -107,16 +107,10 @@ void zoz_read_cbd_cross_section(std::int32_t& keep_rows_flag, int& data_unit, in
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
-    std::string w1, w2;
-    if (!cbd_split_two_words(reader.line(), w1, w2)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_cross_section = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_cross_section == 1 && keep_rows_flag == 0) return;
-      continue;
-    }
+    const CbdRowLead lead =
+        cbd_row_lead(reader, a.cbd_auto_switch_area.auto_cross_section, keep_rows_flag != 0, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     SectionRow row;
     CbdMemberRange r;
     bool no_bay = false;

@@ -31,6 +31,18 @@ bool cbd_split_two_words(std::string_view row, std::string& word1, std::string& 
   return list_read(row, word1, word2) == IoStatus::ok;
 }
 
+CbdRowLead cbd_row_lead(BlockReader& reader, std::int32_t& sw, bool keep_rows, std::int32_t& error_count,
+                        std::int32_t (*switch_of)(std::string_view)) {
+  std::string w1, w2;
+  if (!cbd_split_two_words(reader.line(), w1, w2)) {
+    reader.report_unknown(error_count);
+    return CbdRowLead::handled;
+  }
+  if (!cbd_is_switch_line(w1)) return CbdRowLead::data;
+  sw = switch_of(w2);
+  return (sw == 1 && !keep_rows) ? CbdRowLead::ends : CbdRowLead::handled;
+}
+
 namespace {
 std::int32_t find_in(std::string_view name, std::int32_t n, const NameTable& table) {
   std::int32_t silent = -1;

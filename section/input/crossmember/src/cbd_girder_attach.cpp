@@ -73,16 +73,10 @@ void zoz_read_cbd_end_length(int& data_unit, int& check_unit, std::int32_t& erro
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_end_length, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     std::string w1, w2;
-    if (!cbd_split_two_words(reader.line(), w1, w2)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_end_length = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_end_length == 1) return;
-      continue;
-    }
     double start = 0, end = 0;
     std::int32_t g1 = 0, g2 = 0;
     if (reader.read(w1, w2, start, end) == IoStatus::ok) {

@@ -147,15 +147,8 @@ void zoz_read_cbd_grid(int& data_unit, int& check_unit, std::int32_t& error_coun
                      data_unit, check_unit);
   if (reader.find()) {
     while (reader.next()) {
-      std::string w1, w2;
-      if (!cbd_split_two_words(reader.line(), w1, w2)) {
-        reader.report_unknown(error_count);
-        continue;
-      }
-      if (cbd_is_switch_line(w1)) {
-        a.cbd_auto_switch_area.auto_grid = cbd_switch_value(w2);
-        continue;
-      }
+      const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_grid, true, error_count);
+      if (lead != CbdRowLead::data) continue;
       const std::string& line = reader.line();
       bool read = false, known = true;
       if (begins_with(line, "主"_sj) || begins_with(line, "Gi"))

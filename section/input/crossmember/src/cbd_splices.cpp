@@ -62,22 +62,6 @@ std::size_t read_layouts(std::string_view row, std::span<const CbdRowField> fiel
   return 0;
 }
 
-// Reads the switch line or reports a short line; true when the line was handled that way.
-// ends is set when the reading is to stop (the switch became 1 and rows are not kept).
-bool handle_switch_or_short(BlockReader& reader, std::int32_t& sw, bool keep_rows, std::int32_t& error_count,
-                            bool& ends) {
-  std::string w1, w2;
-  ends = false;
-  if (!cbd_split_two_words(reader.line(), w1, w2)) {
-    reader.report_unknown(error_count);
-    return true;
-  }
-  if (!cbd_is_switch_line(w1)) return false;
-  sw = cbd_switch_value(w2);
-  ends = sw == 1 && !keep_rows;
-  return true;
-}
-
 // Cells of a connection row with its flange word; result as the range rule, with a flange word
 // that names no flange refused as well.
 struct FlangeRange {
@@ -199,11 +183,9 @@ void zoz_read_cbd_type_splice(int& data_unit, int& check_unit, std::int32_t& err
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
-    bool ends = false;
-    if (handle_switch_or_short(reader, a.cbd_auto_switch_area.auto_type_splice, false, error_count, ends)) {
-      if (ends) return;
-      continue;
-    }
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_type_splice, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     CbdRowValues v;
     const std::size_t items = read_layouts(reader.line(), cbd_type_splice_fields, std::array<std::size_t, 2>{9, 6},
                                            CbdRowValues{}, v);
@@ -247,12 +229,10 @@ void zoz_read_cbd_f_type_splice(std::int32_t& keep_rows_flag, int& data_unit, in
       data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
-    bool ends = false;
-    if (handle_switch_or_short(reader, a.cbd_auto_switch_area.auto_f_type_splice, keep_rows_flag != 0,
-                               error_count, ends)) {
-      if (ends) return;
-      continue;
-    }
+    const CbdRowLead lead =
+        cbd_row_lead(reader, a.cbd_auto_switch_area.auto_f_type_splice, keep_rows_flag != 0, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     CbdRowValues v;
     const std::size_t items = read_layouts(reader.line(), cbd_f_type_splice_fields,
                                            std::array<std::size_t, 3>{12, 8, 7}, CbdRowValues{}, v);
@@ -290,12 +270,10 @@ void zoz_read_cbd_f_shape_splice(std::int32_t& keep_rows_flag, int& data_unit, i
       data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
-    bool ends = false;
-    if (handle_switch_or_short(reader, a.cbd_auto_switch_area.auto_f_shape_splice, keep_rows_flag != 0,
-                               error_count, ends)) {
-      if (ends) return;
-      continue;
-    }
+    const CbdRowLead lead =
+        cbd_row_lead(reader, a.cbd_auto_switch_area.auto_f_shape_splice, keep_rows_flag != 0, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     CbdRowValues start, v;
     start.reals[12] = cbd_gusset_b2_not_given;
     const std::size_t items = read_layouts(reader.line(), cbd_f_shape_splice_fields,
@@ -333,12 +311,10 @@ void zoz_read_cbd_f_bolt_splice(std::int32_t& keep_rows_flag, int& data_unit, in
   if (!reader.find()) return;
   const std::string& full_holes = "全孔引き"_sj;
   while (reader.next()) {
-    bool ends = false;
-    if (handle_switch_or_short(reader, a.cbd_auto_switch_area.auto_f_bolt_splice, keep_rows_flag != 0, error_count,
-                               ends)) {
-      if (ends) return;
-      continue;
-    }
+    const CbdRowLead lead =
+        cbd_row_lead(reader, a.cbd_auto_switch_area.auto_f_bolt_splice, keep_rows_flag != 0, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     CbdRowValues v;
     const std::size_t items = read_layouts(reader.line(), cbd_f_bolt_splice_fields,
                                            std::array<std::size_t, 2>{12, 10}, CbdRowValues{}, v);

@@ -108,16 +108,9 @@ void zoz_read_cbd_sway_yz(int& data_unit, int& check_unit, std::int32_t& error_c
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
-    std::string w1, w2;
-    if (!cbd_split_two_words(reader.line(), w1, w2)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_sway_yz = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_sway_yz == 1) return;
-      continue;
-    }
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_sway_yz, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     CbdRowItems row;
     CbdMemberRange r;
     bool no_bay = false;
@@ -186,16 +179,10 @@ void zoz_read_cbd_sway_section(std::int32_t& keep_rows_flag, int& data_unit, int
   if (!reader.find()) return;
   const std::span<const CbdField> all(cbd_sway_section_fields);
   while (reader.next()) {
-    std::string w1, w2;
-    if (!cbd_split_two_words(reader.line(), w1, w2)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_sway_section = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_sway_section == 1 && keep_rows_flag == 0) return;
-      continue;
-    }
+    const CbdRowLead lead =
+        cbd_row_lead(reader, a.cbd_auto_switch_area.auto_sway_section, keep_rows_flag != 0, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     // Longest layout first: with the CT attachment, with the weld size, without either.
     CbdRowItems row;
     std::size_t items = all.size();

@@ -24,6 +24,13 @@ std::int32_t cbd_switch_value(std::string_view word);
 // Splits a row into its first two words; false when the row holds fewer.
 bool cbd_split_two_words(std::string_view row, std::string& word1, std::string& word2);
 
+// The lead of a block row: a row of fewer than two words is reported (handled); the switch
+// line stores its value in sw (handled), or ends the block when sw becomes 1 and rows are
+// not kept; any other row is data for the reader.
+enum class CbdRowLead { data, handled, ends };
+CbdRowLead cbd_row_lead(BlockReader& reader, std::int32_t& sw, bool keep_rows, std::int32_t& error_count,
+                        std::int32_t (*switch_of)(std::string_view) = cbd_switch_value);
+
 // Range rows: girder pair looked up in the girder names, cross-line pair in the cross-line
 // names, each pair put in ascending order. False when any of the four is not found.
 struct CbdRange {
