@@ -99,10 +99,7 @@ void zoz_read_2bd_common(int& input_unit, int& check_unit, std::int32_t& error_c
   while (reader.next()) {
     const std::string& line = reader.line();
     std::string key, value;
-    if (!cbd_split_two_words(line, key, value)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
+    if (!cbd_split_or_report(reader, key, value, error_count)) continue;
     const TwoBdCommonField* field = nullptr;
     for (const TwoBdCommonField& f : fields)
       if (begins_with(key, utf8_to_cp932(f.key_prefix_utf8))) {

@@ -198,10 +198,7 @@ void zoz_read_cbd_control_sub(int& data_unit, int& check_unit, std::int32_t& err
   if (!reader.find()) return;
   while (reader.next()) {
     std::string key, value;
-    if (!cbd_split_two_words(reader.line(), key, value)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
+    if (!cbd_split_or_report(reader, key, value, error_count)) continue;
     auto k = [&](const std::string& text) { return begins_with(key, text); };
     bool ok = true;
     if (k("FLG連結部幅寸法"_sj)) {
@@ -239,10 +236,7 @@ void zoz_read_cbd_cross_common(int& data_unit, int& check_unit, std::int32_t& er
   if (!reader.find()) return;
   while (reader.next()) {
     std::string key, value;
-    if (!cbd_split_two_words(reader.line(), key, value)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
+    if (!cbd_split_or_report(reader, key, value, error_count)) continue;
     auto k = [&](const std::string& text) { return begins_with(key, text); };
     // Stage 1: each of these keys ends the line (but for the hole allowance).
     bool ok = true, done = true;

@@ -31,13 +31,17 @@ bool cbd_split_two_words(std::string_view row, std::string& word1, std::string& 
   return list_read(row, word1, word2) == IoStatus::ok;
 }
 
+bool cbd_split_or_report(const BlockReader& reader, std::string& word1, std::string& word2,
+                         std::int32_t& error_count) {
+  if (cbd_split_two_words(reader.line(), word1, word2)) return true;
+  reader.report_unknown(error_count);
+  return false;
+}
+
 CbdRowLead cbd_row_lead(BlockReader& reader, std::int32_t& sw, bool keep_rows, std::int32_t& error_count,
                         std::int32_t (*switch_of)(std::string_view)) {
   std::string w1, w2;
-  if (!cbd_split_two_words(reader.line(), w1, w2)) {
-    reader.report_unknown(error_count);
-    return CbdRowLead::handled;
-  }
+  if (!cbd_split_or_report(reader, w1, w2, error_count)) return CbdRowLead::handled;
   if (!cbd_is_switch_line(w1)) return CbdRowLead::data;
   sw = switch_of(w2);
   return (sw == 1 && !keep_rows) ? CbdRowLead::ends : CbdRowLead::handled;

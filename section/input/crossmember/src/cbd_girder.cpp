@@ -15,12 +15,6 @@ namespace {
 
 // Splits the row; reports it when it holds fewer than two words. Returns false when the row
 // is done with (reported).
-bool split_or_report(const BlockReader& reader, std::string& w1, std::string& w2, std::int32_t& error_count) {
-  if (cbd_split_two_words(reader.line(), w1, w2)) return true;
-  reader.report_unknown(error_count);
-  return false;
-}
-
 bool yes_word(std::string_view word) { return !word.empty() && (word[0] == 'Y' || word[0] == 'y'); }
 
 BlockSpec v_stiff_spec() {
@@ -45,7 +39,7 @@ void zoz_read_cbd_girder_h(int& data_unit, int& check_unit, std::int32_t& error_
   if (!reader.find()) return;
   while (reader.next()) {
     std::string w1, w2, w3, w4;
-    if (!split_or_report(reader, w1, w2, error_count)) continue;
+    if (!cbd_split_or_report(reader, w1, w2, error_count)) continue;
     if (cbd_is_switch_line(w1)) {
       a.cbd_auto_switch_area.auto_girder_h = cbd_switch_value(w2);
       if (a.cbd_auto_switch_area.auto_girder_h == 1) return;
@@ -82,7 +76,7 @@ void zoz_read_cbd_girder_section(int& data_unit, int& check_unit, std::int32_t& 
   if (!reader.find()) return;
   while (reader.next()) {
     std::string w1, w2, w3, w4;
-    if (!split_or_report(reader, w1, w2, error_count)) continue;
+    if (!cbd_split_or_report(reader, w1, w2, error_count)) continue;
     if (cbd_is_switch_line(w1)) {
       a.cbd_auto_switch_area.auto_girder_section = cbd_switch_value(w2);
       if (a.cbd_auto_switch_area.auto_girder_section == 1) return;
@@ -156,7 +150,7 @@ void zoz_read_cbd_girder_v_stiff(int& data_unit, int& check_unit, std::int32_t& 
   std::int32_t s1 = 0, s2 = 0, side_code = 0;
   while (reader.next()) {
     std::string w[5], word;
-    if (!split_or_report(reader, w[0], w[1], error_count)) continue;
+    if (!cbd_split_or_report(reader, w[0], w[1], error_count)) continue;
     if (cbd_is_switch_line(w[0])) {
       a.cbd_auto_switch_area.auto_girder_v_stiff = cbd_switch_value(w[1]);
       if (a.cbd_auto_switch_area.auto_girder_v_stiff == 1) return;

@@ -78,10 +78,7 @@ void zoz_read_cbd_sway_common(int& data_unit, int& check_unit, std::int32_t& err
   if (!reader.find()) return;
   while (reader.next()) {
     std::string key, value;
-    if (!cbd_split_two_words(reader.line(), key, value)) {
-      reader.report_unknown(error_count);
-      continue;
-    }
+    if (!cbd_split_or_report(reader, key, value, error_count)) continue;
     if (key.starts_with("中間対傾構連結標準タイプ"_sj)) {
       c.sway_connection_standard = value;
     } else if (key.starts_with("対傾構ボルト呼び径の初期値"_sj) || key.starts_with("ボルト呼び径の初期値"_sj)) {

@@ -23,6 +23,9 @@ bool cbd_is_switch_line(std::string_view key_word);
 std::int32_t cbd_switch_value(std::string_view word);
 // Splits a row into its first two words; false when the row holds fewer.
 bool cbd_split_two_words(std::string_view row, std::string& word1, std::string& word2);
+// The same on the reader's current row, reporting a row of fewer words.
+bool cbd_split_or_report(const BlockReader& reader, std::string& word1, std::string& word2,
+                         std::int32_t& error_count);
 
 // The lead of a block row: a row of fewer than two words is reported (handled); the switch
 // line stores its value in sw (handled), or ends the block when sw becomes 1 and rows are
