@@ -70,16 +70,10 @@ void zoz_read_cbd_type(int& data_unit, int& check_unit, std::int32_t& error_coun
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_type, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     std::string w[5];
-    if (!cbd_split_two_words(reader.line(), w[0], w[1])) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w[0])) {
-      a.cbd_auto_switch_area.auto_type = cbd_switch_value(w[1]);
-      if (a.cbd_auto_switch_area.auto_type == 1) return;
-      continue;
-    }
     CbdMemberRange r;
     bool no_bay = false;
     if (reader.read(w[0], w[1], w[2], w[3], w[4]) != IoStatus::ok ||

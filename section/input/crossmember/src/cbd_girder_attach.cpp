@@ -19,16 +19,10 @@ void zoz_read_cbd_girder_h_stiff(int& data_unit, int& check_unit, std::int32_t& 
   if (!reader.find()) return;
   std::int32_t s1 = 0, s2 = 0, side_code = 0;
   while (reader.next()) {
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_girder_h_stiff, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     std::string w[5];
-    if (!cbd_split_two_words(reader.line(), w[0], w[1])) {
-      reader.report_unknown(error_count);
-      continue;
-    }
-    if (cbd_is_switch_line(w[0])) {
-      a.cbd_auto_switch_area.auto_girder_h_stiff = cbd_switch_value(w[1]);
-      if (a.cbd_auto_switch_area.auto_girder_h_stiff == 1) return;
-      continue;
-    }
     // count(position, part), size(position, width / thickness), extra values 1..8
     std::int32_t count[2][2] = {};
     double size[2][2] = {}, extra[8] = {};
