@@ -38,13 +38,11 @@ void zoz_read_cbd_girder_h(int& data_unit, int& check_unit, std::int32_t& error_
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_girder_h, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     std::string w1, w2, w3, w4;
-    if (!cbd_split_or_report(reader, w1, w2, error_count)) continue;
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_girder_h = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_girder_h == 1) return;
-      continue;
-    }
+    cbd_split_two_words(reader.line(), w1, w2);  // a data row holds both
     if (begins_with(w1, "上FLG"_sj)) {
       ctrl.upper_flange_in_girder_height = yes_word(w2) ? -1 : 0;
       continue;
@@ -75,13 +73,10 @@ void zoz_read_cbd_girder_section(int& data_unit, int& check_unit, std::int32_t& 
                      data_unit, check_unit);
   if (!reader.find()) return;
   while (reader.next()) {
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_girder_section, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     std::string w1, w2, w3, w4;
-    if (!cbd_split_or_report(reader, w1, w2, error_count)) continue;
-    if (cbd_is_switch_line(w1)) {
-      a.cbd_auto_switch_area.auto_girder_section = cbd_switch_value(w2);
-      if (a.cbd_auto_switch_area.auto_girder_section == 1) return;
-      continue;
-    }
     double v[15] = {};
     CbdRange r;
     ListReader plates(reader.line());
@@ -149,13 +144,10 @@ void zoz_read_cbd_girder_v_stiff(int& data_unit, int& check_unit, std::int32_t& 
   if (!reader.find()) return;
   std::int32_t s1 = 0, s2 = 0, side_code = 0;
   while (reader.next()) {
+    const CbdRowLead lead = cbd_row_lead(reader, a.cbd_auto_switch_area.auto_girder_v_stiff, false, error_count);
+    if (lead == CbdRowLead::ends) return;
+    if (lead != CbdRowLead::data) continue;
     std::string w[5], word;
-    if (!cbd_split_or_report(reader, w[0], w[1], error_count)) continue;
-    if (cbd_is_switch_line(w[0])) {
-      a.cbd_auto_switch_area.auto_girder_v_stiff = cbd_switch_value(w[1]);
-      if (a.cbd_auto_switch_area.auto_girder_v_stiff == 1) return;
-      continue;
-    }
     double w1 = 0, t1 = 0;
     std::int32_t n = 0;
     bool equal = false, pairs = false;
