@@ -13,6 +13,7 @@
 
 namespace kavo::section {
 
+using stress_detail::get;
 using stress_detail::IPlates;
 
 namespace {
@@ -27,11 +28,6 @@ SectionSizingOutcome bad_place(const std::string& what) { return {70, "section c
 template <class T, std::size_t R, class... Idx>
 void put(Array<T, R>& a, const T& v, Idx... idx) {
   if (a.allocated() && a.in_bounds({static_cast<long>(idx)...})) a(idx...) = v;
-}
-
-template <class T, std::size_t R, class... Idx>
-T get(const Array<T, R>& a, T fallback, Idx... idx) {
-  return a.allocated() && a.in_bounds({static_cast<long>(idx)...}) ? a(idx...) : fallback;
 }
 
 bool box_girder_kind(std::int32_t g) {
